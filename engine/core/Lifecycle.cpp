@@ -1,0 +1,260 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+struct LifecycleState {
+    /// Components that get FixedUpdate / Update / LateUpdate; emptied slots are null until
+    /// the end of the frame.
+    std::vector<Component*> live;
+    bool liveHasHoles = false;
+    std::vector<Ref<Component>> pendingStarts;
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    struct Later {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<Later> later;
+};
+
+LifecycleState& L() {
+    static LifecycleState state;
+    return state;
+}
+
+template <class F>
+void ForEachLive(F&& call) {
+    auto& live = L().live;
+    const std::size_t count = live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live[i];
+        if (c && c->isActiveAndEnabled()) call(c);
+    }
+}
+
+std::vector<GameObject*> Subtree(GameObject* root) {
+    std::vector<GameObject*> objects;
+    root->Visit([&](GameObject* go) {
+        objects.push_back(go);
+        return true;
+    });
+    return objects;
+}
+
+std::vector<Ref<Component>> ComponentsOf(GameObject* go) {
+    std::vector<Ref<Component>> refs;
+    for (const auto& c : go->components()) refs.emplace_back(c.get());
+    return refs;
+}
+
+}  // namespace
+
+bool Lifecycle::InLiveScene(const GameObject* object) {
+    return object->scene_ && object->scene_->IsLive() && !object->scene_->building_;
+}
+
+void Lifecycle::Activate(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->IsDestroyed() || !go->activeInHierarchy_ || !InLiveScene(go)) return;
+    // The transform has no lifecycle of its own.
+    if (c == go->transform_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->IsDestroyed() || !go->activeInHierarchy_) return;
+    }
+    if (!c->enabled_ || c->live_) return;
+    c->live_ = true;
+    auto& live = L().live;
+    c->updateSlot_ = static_cast<int>(live.size());
+    live.push_back(c);
+    if (!c->started_) L().pendingStarts.emplace_back(c);
+    c->OnEnable();
+}
+
+void Lifecycle::Deactivate(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    if (c->updateSlot_ >= 0) {
+        L().live[c->updateSlot_] = nullptr;
+        L().liveHasHoles = true;
+        c->updateSlot_ = -1;
+    }
+    RoutineScheduler::StopAll(c);
+    c->OnDisable();
+}
+
+void Lifecycle::Awaken(GameObject* root) {
+    for (GameObject* go : Subtree(root)) {
+        if (go->IsDestroyed() || !go->activeInHierarchy_) continue;
+        for (Ref<Component>& c : ComponentsOf(go))
+            if (c) Activate(c.Get());
+    }
+}
+
+void Lifecycle::ApplyActiveChange(GameObject* root) {
+    struct Change {
+        Ref<GameObject> object;
+        bool nowActive;
+    };
+    std::vector<Change> changes;
+    for (GameObject* go : Subtree(root)) {
+        bool was = go->activeInHierarchy_;
+        go->RefreshActiveInHierarchy();
+        if (was != go->activeInHierarchy_) changes.push_back({Ref<GameObject>(go), go->activeInHierarchy_});
+    }
+    for (Change& change : changes) {
+        GameObject* go = change.object.Get();
+        if (!go || go->activeInHierarchy_ != change.nowActive || !InLiveScene(go)) continue;
+        for (Ref<Component>& c : ComponentsOf(go)) {
+            if (!c) continue;
+            if (change.nowActive) Activate(c.Get());
+            else Deactivate(c.Get());
+        }
+    }
+}
+
+void Lifecycle::DestroyObject(GameObject* root) {
+    if (root->IsDestroyed() || root->destroying_) return;
+    std::vector<GameObject*> objects = Subtree(root);
+    for (GameObject* go : objects) go->destroying_ = true;
+    for (GameObject* go : objects)
+        for (const auto& c : go->components()) Deactivate(c.get());
+    for (GameObject* go : objects)
+        for (const auto& c : go->components())
+            if (c->awoken_) c->OnDestroy();
+    for (GameObject* go : objects) {
+        for (const auto& c : go->components()) {
+            RoutineScheduler::StopAll(c.get());
+            DelayedCalls::CancelAll(c.get());
+            c->ReleaseHandle();
+        }
+        go->ReleaseHandle();
+    }
+    Transform* parent = root->transform_->parent_;
+    std::unique_ptr<GameObject> owned;
+    if (parent) {
+        owned = parent->ReleaseChild(root);
+    } else if (root->scene_) {
+        auto& roots = root->scene_->roots_;
+        auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == root; });
+        if (it != roots.end()) {
+            owned = std::move(*it);
+            roots.erase(it);
+        }
+    }
+    if (owned) L().deadObjects.push_back(std::move(owned));
+}
+
+void Lifecycle::DestroyComponent(Component* c) {
+    if (c->IsDestroyed()) return;
+    GameObject* go = c->gameObject_;
+    if (c == go->transform_) {
+        Log::Error("Can't destroy the Transform of '" + go->name() + "'; destroy the object instead");
+        return;
+    }
+    Deactivate(c);
+    if (c->awoken_) c->OnDestroy();
+    RoutineScheduler::StopAll(c);
+    DelayedCalls::CancelAll(c);
+    c->ReleaseHandle();
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+    if (it == list.end()) return;
+    L().deadComponents.push_back(std::move(*it));
+    list.erase(it);
+}
+
+void Lifecycle::DestroyLater(Object* object, float delaySeconds) {
+    L().later.push_back({Ref<Object>(object), Time::time() + delaySeconds});
+}
+
+void Lifecycle::TickDelayedDestroys() {
+    auto& later = L().later;
+    std::vector<Ref<Object>> due;
+    later.erase(std::remove_if(later.begin(), later.end(), [&](LifecycleState::Later& l) {
+        if (!l.object) return true;
+        if (Time::time() + 1e-9 < l.due) return false;
+        due.push_back(l.object);
+        return true;
+    }), later.end());
+    for (Ref<Object>& object : due) Destroy(object.Get());
+}
+
+void Lifecycle::RunPendingStarts() {
+    auto& pending = L().pendingStarts;
+    // Components made inside Start get their own Start in the same pass.
+    while (!pending.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pending);
+        for (Ref<Component>& ref : batch) {
+            Component* c = ref.Get();
+            if (!c || !c->live_ || c->started_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Lifecycle::FixedUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->started_) c->FixedUpdate();
+    });
+}
+
+void Lifecycle::Update() {
+    ForEachLive([](Component* c) {
+        if (c->started_) c->Update();
+    });
+}
+
+void Lifecycle::LateUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->started_) c->LateUpdate();
+    });
+}
+
+void Lifecycle::ReleaseDestroyed() {
+    LifecycleState& s = L();
+    if (s.liveHasHoles) {
+        std::size_t out = 0;
+        for (Component* c : s.live) {
+            if (!c) continue;
+            c->updateSlot_ = static_cast<int>(out);
+            s.live[out++] = c;
+        }
+        s.live.resize(out);
+        s.liveHasHoles = false;
+    }
+    // Freeing may destroy more (a destructor that ends a scene); loop until quiet.
+    while (!s.deadObjects.empty() || !s.deadComponents.empty()) {
+        auto objects = std::move(s.deadObjects);
+        auto components = std::move(s.deadComponents);
+        s.deadObjects.clear();
+        s.deadComponents.clear();
+    }
+}
+
+void Lifecycle::Reset() {
+    LifecycleState& s = L();
+    s.pendingStarts.clear();
+    s.later.clear();
+    ReleaseDestroyed();
+}
+
+std::size_t Lifecycle::LiveCount() {
+    return std::count_if(L().live.begin(), L().live.end(), [](Component* c) { return c != nullptr; });
+}
+
+}  // namespace engine

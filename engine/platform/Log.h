@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+};
+
+/// The debug log. Messages are written exactly as given; sinks add nothing to the text
+/// a test reads back from a capture.
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    /// Everything goes to stderr when true; warnings and errors only when false (the default).
+    static void SetVerbose(bool verbose);
+    /// Appends every line to the file at `path` from now on; an empty path closes it.
+    static bool OpenFile(const std::string& path);
+    static void CloseFile();
+    /// Silences stderr (tests keep their output readable); the file and captures still get lines.
+    static void SetStderrEnabled(bool enabled);
+};
+
+/// Collects every log line written while it lives. Captures nest; each sees all lines.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    /// True when some line of the level holds `text` (exact match when `exact`).
+    bool Contains(std::string_view text, bool exact = false) const;
+    bool Contains(LogLevel level, std::string_view text, bool exact = false) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace bidtown {
+
+/// The game's scenes in build order.
+class BuildList {
+public:
+    /// Puts the game's scenes into the engine's build list (replacing what was there).
+    static void Register();
+};
+
+}  // namespace bidtown
