@@ -1,39 +1,88 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
+#include <regex>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
+#include "engine/host/SdlWindowRunner.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "src/world/BuildList.h"
+
+namespace {
+
+/// The scene's index in the build list (the first when no name is given), or -1 with a message.
+int SceneIndex(const std::string& name) {
+    if (name.empty()) return 0;
+    const int index = engine::SceneManager::BuildIndexOf(name);
+    if (index < 0) {
+        std::cerr << "bidtown: no scene named \"" << name << "\" in the build list\n";
+    }
+    return index;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Bid Town: storage-unit auctions in a small town"};
     bool headless = false;
     float seconds = 0.0f;
     bool verbose = false;
+    bool fullscreen = false;
+    std::string size = "1280x720";
+    std::string scene;
+    std::string screenshot;
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
     app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--scene", scene, "Start this scene of the build list instead of the first");
+    app.add_option("--size", size, "Window size WxH in pixels (default 1280x720)");
+    app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --seconds)");
     app.add_flag("-v,--verbose", verbose, "Write every log line to stderr, not only warnings and errors");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
-    if (!headless) {
-        std::cerr << "bidtown: this build has no window yet; run it with --headless --seconds S\n";
+    std::smatch m;
+    if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")) || std::stoi(m[1]) < 1 || std::stoi(m[2]) < 1) {
+        std::cerr << "bidtown: --size wants WxH in pixels, such as 1280x720 (got \"" << size << "\")\n";
         return 2;
     }
-    if (seconds <= 0.0f) {
+    if (!screenshot.empty() && (headless || seconds <= 0.0f)) {
+        std::cerr << "bidtown: --screenshot needs a window and --seconds S (when to take it)\n";
+        return 2;
+    }
+    if (headless && seconds <= 0.0f) {
         std::cerr << "bidtown: --headless needs --seconds S (how long to run)\n";
         return 2;
     }
 
     bidtown::BuildList::Register();
-    engine::SceneManager::LoadScene(0);
-    engine::HeadlessRunner::RunSeconds(seconds);
-    engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
+    const int sceneIndex = SceneIndex(scene);
+    if (sceneIndex < 0) return 2;
+
+    if (headless) {
+        engine::SceneManager::LoadScene(sceneIndex);
+        engine::HeadlessRunner::RunSeconds(seconds);
+        engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
+        engine::Engine::Reset();
+        return 0;
+    }
+
+    engine::WindowRunOptions options;
+    options.window.width = std::stoi(m[1]);
+    options.window.height = std::stoi(m[2]);
+    options.window.fullscreen = fullscreen;
+    options.seconds = seconds;
+    options.screenshotPath = screenshot;
+    options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+    const int code = engine::SdlWindowRunner::Run(options);
+    const auto& t = engine::SdlWindowRunner::lastTimings();
+    if (t.frames > 0)
+        engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) + " ms");
     engine::Engine::Reset();
-    return 0;
+    return code;
 }

@@ -1,0 +1,125 @@
+#include "engine/host/SdlWindowRunner.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/render/gl/GlRenderSystem.h"
+#include "engine/render/gl/GlScreenshot.h"
+
+namespace engine {
+namespace {
+
+FrameTimings timings;
+bool quitRequested = false;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+std::string TimestampedName() {
+    char name[64];
+    std::snprintf(name, sizeof name, "bidtown-%u.png", static_cast<unsigned>(SDL_GetTicks()));
+    return name;
+}
+
+}  // namespace
+
+const FrameTimings& SdlWindowRunner::lastTimings() { return timings; }
+void SdlWindowRunner::RequestQuit() { quitRequested = true; }
+
+int SdlWindowRunner::Run(const WindowRunOptions& options) {
+    timings = {};
+    quitRequested = false;
+    SdlWindow window;
+    std::string error;
+    if (!window.Open(options.window, error)) {
+        std::fprintf(stderr, "bidtown: %s\n", error.c_str());
+        return 3;
+    }
+    auto& renderer = Engine::System<GlRenderSystem>();
+    if (!renderer.Init(error)) {
+        std::fprintf(stderr, "bidtown: %s\n", error.c_str());
+        return 3;
+    }
+    // The GL objects go before the context does, whatever happens to the system later.
+    struct ShutdownRenderer {
+        GlRenderSystem& r;
+        ~ShutdownRenderer() { r.Shutdown(); }
+    } shutdownRenderer{renderer};
+    Log::Info("Window open: " + window.rendererName() + (window.hasVsync() ? ", vsync" : ", paced to 60 fps"));
+    if (options.onStart) options.onStart();
+
+    using Clock = std::chrono::steady_clock;
+    const auto begin = Clock::now();
+    auto last = begin;
+    std::vector<double> frameMs, logicMs, drawMs, swapMs;
+    bool running = true;
+    bool screenshotNow = false;
+    int exitCode = 0;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotNow = true;
+        }
+        int w = 0, h = 0;
+        window.DrawableSize(w, h);
+        renderer.SetTargetSize(w, h);
+
+        const auto frameStart = Clock::now();
+        // A stall (a dragged window, a breakpoint) must not turn into a burst of catch-up.
+        const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 0.25f);
+        last = frameStart;
+        Engine::Frame(dt);
+        const auto afterFrame = Clock::now();
+
+        const double elapsed = std::chrono::duration<double>(afterFrame - begin).count();
+        const bool timeUp = options.seconds > 0.0f && elapsed >= options.seconds;
+        if ((timeUp && !options.screenshotPath.empty()) || screenshotNow) {
+            glFinish();
+            Picture picture = GlScreenshot::Capture(w, h);
+            const std::string path = screenshotNow ? TimestampedName() : options.screenshotPath;
+            if (!GlScreenshot::WritePng(picture, path, error)) {
+                std::fprintf(stderr, "bidtown: %s\n", error.c_str());
+                exitCode = 4;
+            } else {
+                Log::Info("Screenshot written to " + path);
+            }
+            screenshotNow = false;
+        }
+        window.Swap();
+        const auto afterSwap = Clock::now();
+
+        const double frame = std::chrono::duration<double, std::milli>(afterSwap - frameStart).count();
+        frameMs.push_back(frame);
+        drawMs.push_back(renderer.stats().gatherMs + renderer.stats().drawMs);
+        logicMs.push_back(std::chrono::duration<double, std::milli>(afterFrame - frameStart).count() - drawMs.back());
+        swapMs.push_back(std::chrono::duration<double, std::milli>(afterSwap - afterFrame).count());
+        if (timeUp || quitRequested) running = false;
+
+        // Without vsync (Xvfb, some drivers) keep to about 60 frames a second; minimised
+        // windows draw nothing and need not spin.
+        if (!window.hasVsync() || w <= 0 || h <= 0) {
+            const double spent = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+            if (spent < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - spent));
+        }
+    }
+    timings.frames = static_cast<int>(frameMs.size());
+    timings.medianFrameMs = Median(frameMs);
+    timings.logicMs = Median(logicMs);
+    timings.drawMs = Median(drawMs);
+    timings.swapMs = Median(swapMs);
+    if (options.onQuit) options.onQuit();
+    return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,585 @@
+#include "engine/render/gl/GlSceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kInstanceFloats = 24;  // model matrix, colour, emission
+
+// Colours are given as they look on screen; lighting works on linear light.
+const char* kCommon = R"(
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToScreen(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+)";
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iEmission;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vEmission;
+out vec4 vLight;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = iColor;
+    vEmission = iEmission;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vEmission;
+in vec4 vLight;
+uniform vec3 uToSun;
+uniform vec3 uSunLight;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uEye;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform int uShadows;
+uniform int uUnlit;
+out vec4 fragColor;
+
+float Shadow(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Slope-scaled bias keeps faces that turn away from the sun free of acne.
+    float slope = clamp(1.0 - dot(n, uToSun), 0.0, 1.0);
+    float ref = p.z - (0.0006 + 0.0025 * slope);
+    // Five bilinear compare taps make a soft edge about four texels wide.
+    float s = texture(uShadowMap, vec3(p.xy, ref));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * uShadowTexel, ref));
+    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * uShadowTexel, ref));
+    s += texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * uShadowTexel, ref));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * uShadowTexel, ref));
+    return s / 5.0;
+}
+
+void main() {
+    vec3 base = ToLinear(vColor.rgb);
+    vec3 color;
+    if (uUnlit != 0) {
+        color = base;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float sun = max(dot(n, uToSun), 0.0) * Shadow(n);
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        vec3 toEye = normalize(uEye - vWorld);
+        vec3 halfway = normalize(toEye + uToSun);
+        float spec = pow(max(dot(n, halfway), 0.0), 32.0) * 0.12 * sun;
+        // A touch of rim light lifts silhouettes off the ground.
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.08;
+        color = base * (ambient + uSunLight * sun) + uSunLight * spec + uSkyAmbient * rim;
+    }
+    color += ToLinear(vEmission.rgb) * max(vEmission.w, 0.0);
+    float d = length(vWorld - uEye) * uFogDensity;
+    color = mix(color, uFogColor, 1.0 - exp(-d * d));
+    fragColor = vec4(ToScreen(color), vColor.w);
+}
+)";
+
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunLight;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 color = mix(uHorizon, uZenith, pow(up, 0.55));
+    // Below the horizon the haze thickens a little towards the ground.
+    if (dir.y < 0.0) color = mix(uHorizon, uHorizon * 0.86, clamp(-dir.y * 3.0, 0.0, 1.0));
+    float s = max(dot(dir, uToSun), 0.0);
+    color += uSunLight * (pow(s, 900.0) * 4.0 + pow(s, 24.0) * 0.18);
+    fragColor = vec4(ToScreen(color), 1.0);
+}
+)";
+
+const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iEmission;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec4 vEmission;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec3 centre = model[3].xyz;
+    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+    // Primitives are centred on their origin, so pushing away from the centre grows a hull
+    // that stays closed at a cube's corners (face normals would split it there). The width in
+    // metres comes in the emission's alpha.
+    vec3 out_ = world - centre;
+    float len = length(out_);
+    if (len > 1e-5) world += out_ / len * iEmission.w;
+    vColor = iColor;
+    vEmission = iEmission;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kOutlineFragment = R"(
+in vec4 vColor;
+in vec4 vEmission;
+out vec4 fragColor;
+void main() {
+    vec3 color = mix(vColor.rgb, vEmission.rgb, 0.5) * 1.25;
+    fragColor = vec4(min(color, vec3(1.0)), clamp(vColor.w * 1.6, 0.0, 1.0));
+}
+)";
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in vec2 iRotationShape;
+uniform mat4 uViewProj;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+flat out float vShape;
+void main() {
+    float c = cos(iRotationShape.x), s = sin(iRotationShape.x);
+    vec2 corner = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y);
+    vec3 world = iPositionSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * iPositionSize.w;
+    vCorner = aCorner;
+    vColor = iColor;
+    vShape = iRotationShape.y;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+flat in float vShape;
+out vec4 fragColor;
+void main() {
+    float alpha = vColor.w;
+    if (vShape < 0.5) alpha *= clamp(1.0 - length(vCorner) * 2.0, 0.0, 1.0) * 1.5;
+    if (alpha <= 0.003) discard;
+    fragColor = vec4(vColor.rgb, min(alpha, 1.0));
+}
+)";
+
+void PackInstance(float* out, const Matrix4& model, const Color& color, const Color& emission) {
+    std::memcpy(out, &model[0][0], 16 * sizeof(float));
+    std::memcpy(out + 16, &color[0], 4 * sizeof(float));
+    std::memcpy(out + 20, &emission[0], 4 * sizeof(float));
+}
+
+}  // namespace
+
+struct GlSceneRenderer::GpuMesh {
+    unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
+    int indexCount = 0;
+    unsigned revision = ~0u;
+    bool used = true;
+    ~GpuMesh() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+    }
+};
+
+GlSceneRenderer::GlSceneRenderer() = default;
+
+GlSceneRenderer::~GlSceneRenderer() {
+    meshes_.clear();
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &quadBuffer_);
+    glDeleteBuffers(1, &particleBuffer_);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTexture_);
+}
+
+bool GlSceneRenderer::Init(std::string& error) {
+    std::string common = kCommon;
+    if (!lit_.Build("lit", kLitVertex, common + kLitFragment, error)) return false;
+    if (!depth_.Build("shadow", kDepthVertex, kDepthFragment, error)) return false;
+    if (!sky_.Build("sky", kSkyVertex, common + kSkyFragment, error)) return false;
+    if (!outline_.Build("outline", kOutlineVertex, kOutlineFragment, error)) return false;
+    if (!particle_.Build("particle", kParticleVertex, kParticleFragment, error)) return false;
+
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        error = "the shadow map framebuffer is incomplete";
+        return false;
+    }
+
+    // One unit quad for particles, with a per-instance stream beside it.
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glGenBuffers(1, &quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &particleBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    const GLsizei stride = sizeof(ParticleInstance);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleInstance, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleInstance, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleInstance, rotation)));
+    for (int a = 1; a <= 3; ++a) glVertexAttribDivisor(a, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
+    auto& slot = meshes_[g.uid];
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vertexBuffer);
+        glGenBuffers(1, &slot->indexBuffer);
+    }
+    GpuMesh& mesh = *slot;
+    mesh.used = true;
+    if (mesh.revision != g.revision) {
+        mesh.revision = g.revision;
+        std::vector<float> vertices;
+        vertices.reserve(g.positions.size() * 6);
+        for (std::size_t i = 0; i < g.positions.size(); ++i) {
+            const Vector3 n = i < g.normals.size() ? g.normals[i] : Vector3{0.0f, 1.0f, 0.0f};
+            vertices.insert(vertices.end(), {g.positions[i].x, g.positions[i].y, g.positions[i].z, n.x, n.y, n.z});
+        }
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(float), vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, g.indices.size() * sizeof(std::uint32_t), g.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<int>(g.indices.size());
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (int a = 2; a <= 7; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        glBindVertexArray(0);
+    }
+    return mesh;
+}
+
+void GlSceneRenderer::BindInstanceData(const float* data, int count) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Orphan, then fill: the driver need not wait for the last draw that read the buffer.
+    const auto bytes = static_cast<GLsizeiptr>(count) * kInstanceFloats * sizeof(float);
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (int a = 0; a < 6; ++a)
+        glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a * 4 * sizeof(float)));
+}
+
+void GlSceneRenderer::DrawInstances(const MeshGeometry& geometry, const float* data, int count) {
+    if (count <= 0 || geometry.indices.empty()) return;
+    GpuMesh& mesh = Mesh(geometry);
+    glBindVertexArray(mesh.vao);
+    BindInstanceData(data, count);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+}
+
+void GlSceneRenderer::CollectUnused() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (!it->second->used) {
+            it = meshes_.erase(it);
+        } else {
+            it->second->used = false;
+            ++it;
+        }
+    }
+}
+
+void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env, Matrix4& lightViewProj) {
+    // The shadowed square sits ahead of the camera, where the player looks.
+    const Matrix4 cameraToWorld = glm::inverse(view.view);
+    Vector3 forward = -Vector3(cameraToWorld[2]);  // the view matrix looks down its -Z
+    forward.y = 0.0f;
+    if (glm::length(forward) < 1e-4f) forward = {0.0f, 0.0f, 1.0f};
+    const float range = env.shadowRange;
+    Vector3 focus = view.eye + glm::normalize(forward) * (range * 0.6f);
+    focus.y = 0.0f;
+
+    const Vector3 dir = glm::normalize(env.sunDirection);
+    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0.0f, 0.0f, 1.0f} : Vector3{0.0f, 1.0f, 0.0f};
+    Matrix4 lightView = glm::lookAt(focus - dir * (range * 2.0f), focus, up);
+    // Snap the focus to whole texels so shadow edges do not crawl as the camera moves.
+    const float texel = 2.0f * range / kShadowSize;
+    Vector4 origin = lightView * Vector4(0.0f, 0.0f, 0.0f, 1.0f);
+    const Vector3 snap{std::round(origin.x / texel) * texel - origin.x, std::round(origin.y / texel) * texel - origin.y, 0.0f};
+    lightView = glm::translate(Matrix4(1.0f), snap) * lightView;
+    const Matrix4 lightProj = glm::ortho(-range, range, -range, range, 0.1f, range * 4.0f);
+    lightViewProj = lightProj * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin and open shapes (planes) cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depth_.Use();
+    depth_.Set("uViewProj", lightViewProj);
+
+    std::vector<const MeshInstance*> casters;
+    for (const auto& m : view.meshes)
+        if (m.castShadows && m.geometry && m.color.w > 0.5f) casters.push_back(&m);
+    std::sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->geometry->uid < b->geometry->uid; });
+    for (std::size_t i = 0; i < casters.size();) {
+        std::size_t j = i;
+        scratch_.clear();
+        while (j < casters.size() && casters[j]->geometry == casters[i]->geometry) {
+            scratch_.resize(scratch_.size() + kInstanceFloats);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, casters[j]->model, casters[j]->color,
+                         casters[j]->emission);
+            ++j;
+        }
+        DrawInstances(*casters[i]->geometry, scratch_.data(), static_cast<int>(j - i));
+        i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlSceneRenderer::DrawSky(const RenderView& view, const Environment& env) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    sky_.Set("uInverseViewProj", glm::inverse(view.projection * view.view));
+    sky_.Set("uZenith", glm::pow(Vector3(env.skyZenith), Vector3(2.2f)));
+    sky_.Set("uHorizon", glm::pow(Vector3(env.skyHorizon), Vector3(2.2f)));
+    sky_.Set("uToSun", -glm::normalize(env.sunDirection));
+    sky_.Set("uSunLight", glm::pow(Vector3(env.sunColor), Vector3(2.2f)) * env.sunIntensity);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
+    if (view.viewportWidth <= 0 || view.viewportHeight <= 0) return;
+    Matrix4 lightViewProj(1.0f);
+    const bool shadows = view.shadows && !view.meshes.empty();
+    if (shadows) DrawShadows(view, env, lightViewProj);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
+    glScissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
+    glEnable(GL_SCISSOR_TEST);
+    if (view.clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (view.drawSky) DrawSky(view, env);
+
+    const Matrix4 viewProj = view.projection * view.view;
+    const Vector3 linearSun = glm::pow(Vector3(env.sunColor), Vector3(2.2f)) * env.sunIntensity;
+    const Vector3 linearSky = glm::pow(Vector3(env.skyZenith) * 0.6f + Vector3(env.skyHorizon) * 0.4f, Vector3(2.2f));
+    lit_.Use();
+    lit_.Set("uViewProj", viewProj);
+    lit_.Set("uLightViewProj", lightViewProj);
+    lit_.Set("uToSun", -glm::normalize(env.sunDirection));
+    lit_.Set("uSunLight", linearSun);
+    lit_.Set("uSkyAmbient", linearSky * env.ambientIntensity * 1.4f);
+    lit_.Set("uGroundAmbient", glm::pow(Vector3(env.groundAmbient), Vector3(2.2f)) * env.ambientIntensity);
+    lit_.Set("uFogColor", glm::pow(Vector3(env.skyHorizon), Vector3(2.2f)));
+    lit_.Set("uFogDensity", env.fogDensity);
+    lit_.Set("uEye", view.eye);
+    lit_.Set("uShadows", shadows ? 1 : 0);
+    lit_.Set("uShadowTexel", 1.0f / kShadowSize);
+    lit_.Set("uShadowMap", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes are wound for the engine's left-handed axes; the projection mirrors them.
+    glFrontFace(GL_CW);
+
+    // Opaque: batched by mesh and by lit/unlit.
+    std::vector<const MeshInstance*> opaque, blended;
+    for (const auto& m : view.meshes) {
+        if (!m.geometry) continue;
+        (m.color.w >= 0.999f ? opaque : blended).push_back(&m);
+    }
+    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
+        return a->unlit != b->unlit ? a->unlit < b->unlit : a->geometry->uid < b->geometry->uid;
+    });
+    for (std::size_t i = 0; i < opaque.size();) {
+        std::size_t j = i;
+        scratch_.clear();
+        while (j < opaque.size() && opaque[j]->geometry == opaque[i]->geometry && opaque[j]->unlit == opaque[i]->unlit) {
+            scratch_.resize(scratch_.size() + kInstanceFloats);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, opaque[j]->model, opaque[j]->color,
+                         opaque[j]->emission);
+            ++j;
+        }
+        lit_.Set("uUnlit", opaque[i]->unlit ? 1 : 0);
+        DrawInstances(*opaque[i]->geometry, scratch_.data(), static_cast<int>(j - i));
+        i = j;
+    }
+
+    // Glow outlines: the back faces of a grown hull show as a rim around the object.
+    if (!view.outlines.empty()) {
+        outline_.Use();
+        outline_.Set("uViewProj", viewProj);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glCullFace(GL_FRONT);
+        for (const auto& o : view.outlines) {
+            if (!o.geometry || o.color.w <= 0.002f) continue;
+            float packed[kInstanceFloats];
+            Color emission = o.emission;
+            emission.w = o.width;
+            PackInstance(packed, o.model, o.color, emission);
+            DrawInstances(*o.geometry, packed, 1);
+        }
+        glCullFace(GL_BACK);
+        glDepthMask(GL_TRUE);
+        lit_.Use();
+    }
+
+    // Transparent: far to near, one at a time, so overlapping glass blends right.
+    if (!blended.empty()) {
+        std::sort(blended.begin(), blended.end(), [&](auto* a, auto* b) {
+            return glm::length(Vector3(a->model[3]) - view.eye) > glm::length(Vector3(b->model[3]) - view.eye);
+        });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const MeshInstance* m : blended) {
+            float packed[kInstanceFloats];
+            PackInstance(packed, m->model, m->color, m->emission);
+            lit_.Set("uUnlit", m->unlit ? 1 : 0);
+            DrawInstances(*m->geometry, packed, 1);
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    if (!view.particles.empty()) {
+        const Matrix4 cameraToWorld = glm::inverse(view.view);
+        particle_.Use();
+        particle_.Set("uViewProj", viewProj);
+        particle_.Set("uCameraRight", Vector3(cameraToWorld[0]));
+        particle_.Set("uCameraUp", Vector3(cameraToWorld[1]));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+        const auto bytes = static_cast<GLsizeiptr>(view.particles.size() * sizeof(ParticleInstance));
+        glBufferData(GL_ARRAY_BUFFER, bytes, view.particles.data(), GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(view.particles.size()));
+        glDepthMask(GL_TRUE);
+    }
+
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

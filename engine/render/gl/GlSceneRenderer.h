@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/GlShader.h"
+#include "engine/render/gl/RenderList.h"
+
+namespace engine {
+
+/// Draws 3D views: a sun shadow map, the sky, lit and emissive meshes batched by mesh, glow
+/// outlines, transparent meshes back to front, and billboard particles. Needs a current GL 3.3
+/// core context for its whole life.
+class GlSceneRenderer {
+public:
+    GlSceneRenderer();
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
+
+    /// Compiles the shaders and makes the shadow map; false with `error` set on failure.
+    bool Init(std::string& error);
+    /// Draws one view into the bound framebuffer. `time` (seconds) moves nothing but the sky's
+    /// sun shimmer, so a still scene gives the same picture.
+    void DrawView(const RenderView& view, const Environment& env);
+    /// Forgets GPU copies of meshes that were not drawn since the last call (meshes that died).
+    void CollectUnused();
+
+    /// Side of the square shadow map in texels.
+    static constexpr int kShadowSize = 2048;
+
+private:
+    struct GpuMesh;
+    GpuMesh& Mesh(const MeshGeometry& geometry);
+    void DrawShadows(const RenderView& view, const Environment& env, Matrix4& lightViewProj);
+    void DrawSky(const RenderView& view, const Environment& env);
+    void DrawInstances(const MeshGeometry& geometry, const float* data, int count);
+    void BindInstanceData(const float* data, int count);
+
+    GlShader lit_, depth_, sky_, outline_, particle_;
+    unsigned instanceBuffer_ = 0;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    unsigned emptyVao_ = 0;
+    unsigned quadVao_ = 0, quadBuffer_ = 0, particleBuffer_ = 0;
+    std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;
+    std::vector<float> scratch_;
+};
+
+}  // namespace engine

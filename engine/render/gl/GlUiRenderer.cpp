@@ -1,0 +1,264 @@
+#include "engine/render/gl/GlUiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kFloatsPerVertex = 16;
+constexpr int kMaxQuads = 8192;
+
+enum Mode { kSolid = 0, kSprite = 1, kGlyph = 2, kRadial = 3, kFrame = 4 };
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalf;
+layout(location = 5) in vec4 aParams;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vHalf;
+flat out vec4 vParams;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vHalf = aHalf;
+    vParams = aParams;
+    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in vec4 vParams;
+uniform sampler2D uSprites;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+
+float RoundedBox(vec2 p, vec2 half_, float r) {
+    vec2 q = abs(p) - half_ + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+// Coverage of the shape's edge over about one pixel, whatever the canvas scale.
+float Coverage(float d) {
+    float aa = max(fwidth(d), 1e-4);
+    return clamp(0.5 - d / aa, 0.0, 1.0);
+}
+
+void main() {
+    int mode = int(vParams.y + 0.5);
+    float radius = min(vParams.x, min(vHalf.x, vHalf.y));
+    vec4 color = vColor;
+    if (mode == 2) {
+        color.w *= texture(uGlyphs, vUv).x;
+    } else {
+        float d = RoundedBox(vLocal, vHalf, radius);
+        float cover = vParams.z > 0.0 && mode == 0 ? 1.0 - smoothstep(-vParams.z, vParams.z, d) : Coverage(d);
+        if (mode == 4) cover *= 1.0 - Coverage(d + vParams.z);
+        if (mode == 1 || mode == 3) color *= texture(uSprites, vUv);
+        if (mode == 3) {
+            // Clockwise from twelve o'clock; y runs down the canvas.
+            float turn = atan(vLocal.x, -vLocal.y) / 6.2831853;
+            if (turn < 0.0) turn += 1.0;
+            float aa = fwidth(turn) + 1e-4;
+            cover *= clamp((vParams.z - turn) / aa + 0.5, 0.0, 1.0);
+        }
+        color.w *= cover;
+    }
+    if (color.w <= 0.002) discard;
+    fragColor = color;
+}
+)";
+
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &spriteTexture_);
+    if (!glyphTextures_.empty()) glDeleteTextures(static_cast<GLsizei>(glyphTextures_.size()), glyphTextures_.data());
+}
+
+bool GlUiRenderer::Init(std::string& error) {
+    if (!shader_.Build("interface", kVertex, kFragment, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * kFloatsPerVertex * sizeof(float), nullptr, GL_STREAM_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[] = {2, 2, 4, 2, 2, 4};
+    int offset = 0;
+    for (int a = 0; a < 6; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += sizes[a];
+    }
+    std::vector<unsigned> indices;
+    indices.reserve(kMaxQuads * 6);
+    for (unsigned q = 0; q < kMaxQuads; ++q)
+        for (unsigned k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(unsigned), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+
+    // A white texel until sprites arrive, so sprite quads draw as their colour.
+    const unsigned char white[4] = {255, 255, 255, 255};
+    SetSpriteAtlas(white, 1, 1);
+    return true;
+}
+
+void GlUiRenderer::SyncGlyphs(const GlyphAtlas& atlas) {
+    for (int p = 0; p < atlas.pageCount(); ++p) {
+        if (p >= static_cast<int>(glyphTextures_.size())) {
+            unsigned tex = 0;
+            glGenTextures(1, &tex);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glyphTextures_.push_back(tex);
+            glyphVersions_.push_back(0);
+        }
+        if (glyphVersions_[p] == atlas.pageVersion(p)) continue;
+        glyphVersions_[p] = atlas.pageVersion(p);
+        glBindTexture(GL_TEXTURE_2D, glyphTextures_[p]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.pagePixels(p));
+    }
+}
+
+void GlUiRenderer::SetSpriteAtlas(const unsigned char* rgba, int width, int height) {
+    if (!spriteTexture_) {
+        glGenTextures(1, &spriteTexture_);
+        glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlUiRenderer::Begin(const Matrix4& canvasToClip, bool depthTest) {
+    matrix_ = canvasToClip;
+    vertices_.clear();
+    batchPage_ = -1;
+    glDisable(GL_CULL_FACE);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlUiRenderer::Quad(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& c, float mode, float radius,
+                        float p0, float p1, int page) {
+    if (mode == static_cast<float>(kGlyph) && page != batchPage_) {
+        if (batchPage_ >= 0) Flush();
+        batchPage_ = page;
+    }
+    if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4 * kFloatsPerVertex) Flush();
+    const Vector2 half = (mx - mn) * 0.5f;
+    const Vector2 corners[4] = {{mn.x, mn.y}, {mx.x, mn.y}, {mx.x, mx.y}, {mn.x, mx.y}};
+    const Vector2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 local = corners[k] - (mn + half);
+        vertices_.insert(vertices_.end(), {corners[k].x, corners[k].y, uvs[k].x, uvs[k].y, c.x, c.y, c.z, c.w, local.x,
+                                           local.y, std::abs(half.x), std::abs(half.y), radius, mode, p0, p1});
+    }
+}
+
+void GlUiRenderer::Rect(Vector2 mn, Vector2 mx, const Color& color, float radius, float softness) {
+    if (color.w <= 0.0f) return;
+    // A soft edge needs room outside the shape to fade into.
+    const Vector2 grow{softness, softness};
+    Quad(mn - grow, mx + grow, {0, 0}, {0, 0}, color, kSolid, radius + softness, softness, 0, -1);
+}
+
+void GlUiRenderer::Frame(Vector2 mn, Vector2 mx, const Color& color, float radius, float thickness) {
+    if (color.w <= 0.0f || thickness <= 0.0f) return;
+    Quad(mn, mx, {0, 0}, {0, 0}, color, kFrame, radius, thickness, 0, -1);
+}
+
+void GlUiRenderer::Sprite(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& color, float radius) {
+    if (color.w <= 0.0f) return;
+    Quad(mn, mx, uv0, uv1, color, kSprite, radius, 0, 0, -1);
+}
+
+void GlUiRenderer::RadialSprite(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& color, float amount) {
+    if (color.w <= 0.0f || amount <= 0.0f) return;
+    Quad(mn, mx, uv0, uv1, color, kRadial, 0.0f, std::min(amount, 1.0f), 0, -1);
+}
+
+void GlUiRenderer::Glyphs(const std::vector<GlyphQuad>& glyphs, Vector2 origin, float alpha) {
+    for (const GlyphQuad& g : glyphs) {
+        Color c = g.color;
+        c.w *= alpha;
+        if (c.w <= 0.0f) continue;
+        Quad({origin.x + g.x0, origin.y + g.y0}, {origin.x + g.x1, origin.y + g.y1}, {g.u0, g.v0}, {g.u1, g.v1}, c, kGlyph,
+             0, 0, 0, g.page);
+    }
+}
+
+void GlUiRenderer::Flush() {
+    if (vertices_.empty()) return;
+    shader_.Use();
+    shader_.Set("uMatrix", matrix_);
+    shader_.Set("uSprites", 0);
+    shader_.Set("uGlyphs", 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glActiveTexture(GL_TEXTURE1);
+    const int page = std::max(batchPage_, 0);
+    glBindTexture(GL_TEXTURE_2D, page < static_cast<int>(glyphTextures_.size()) ? glyphTextures_[page] : spriteTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(float));
+    glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * kFloatsPerVertex * sizeof(float), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+    const auto quads = static_cast<GLsizei>(vertices_.size() / (4 * kFloatsPerVertex));
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void GlUiRenderer::End() {
+    Flush();
+    batchPage_ = -1;
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+int GlUiRenderer::TakeDrawCalls() {
+    const int n = drawCalls_;
+    drawCalls_ = 0;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "support/GlTest.h"
+
+namespace {
+
+using namespace engine;
+
+MeshGeometry Box() {
+    MeshGeometry g;
+    // Six faces, clockwise seen from outside.
+    const Vector3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const Vector3& normal : n) {
+        Vector3 u = std::abs(normal.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+        Vector3 v = glm::cross(normal, u);
+        auto base = static_cast<std::uint32_t>(g.positions.size());
+        for (Vector2 c : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
+            g.positions.push_back(normal * 0.5f + u * (c.x * 0.5f) + v * (c.y * 0.5f));
+            g.normals.push_back(normal);
+        }
+        g.indices.insert(g.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return g;
+}
+
+class GlSceneRendererTest : public testing_support::GlTest {};
+
+TEST_F(GlSceneRendererTest, RedBoxInFrontOfCameraShowsRedAtCentre) {
+    MeshGeometry box = Box();
+    RenderView view;
+    const Vector3 eye{0.0f, 0.0f, -3.0f};
+    view.eye = eye;
+    view.view = glm::scale(Matrix4(1.0f), Vector3{1, 1, -1}) * glm::translate(Matrix4(1.0f), -eye);
+    view.projection = glm::perspective(glm::radians(60.0f), float(kWidth) / kHeight, 0.1f, 100.0f);
+    view.viewportWidth = kWidth;
+    view.viewportHeight = kHeight;
+    MeshInstance m;
+    m.geometry = &box;
+    m.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    view.meshes.push_back(m);
+    renderer->DrawFrame();
+    renderer->scene().DrawView(view, renderer->environment());
+    Picture p = GlScreenshot::Capture(kWidth, kHeight);
+    const unsigned char* c = p.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(c[0], 100);
+    EXPECT_LT(c[1], 60);
+    EXPECT_LT(c[2], 60);
+    std::string error;
+    GlScreenshot::WritePng(p, "/tmp/redbox.png", error);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Entry of the window test program: starts one Xvfb for all its tests.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "support/XvfbDisplay.h"
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+pid_t xvfbPid = 0;
+bool started = false;
+bool available = false;
+std::string reason;
+
+void StopXvfb() {
+    if (xvfbPid > 0) {
+        kill(xvfbPid, SIGTERM);
+        waitpid(xvfbPid, nullptr, 0);
+        xvfbPid = 0;
+    }
+}
+
+bool FindOnPath(const char* name, std::string& found) {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        std::string candidate = p.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            found = candidate;
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+void Start() {
+    started = true;
+    // Software GL, the same picture on every machine.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+    std::string xvfb;
+    if (!FindOnPath("Xvfb", xvfb)) {
+        reason = "Xvfb is not installed (apt-get install xvfb)";
+        return;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) {
+        reason = "cannot make a pipe for Xvfb";
+        return;
+    }
+    const std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
+                          "-nolisten", "tcp", "-noreset", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int rc = posix_spawn(&xvfbPid, xvfb.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        xvfbPid = 0;
+        reason = std::string("cannot start Xvfb: ") + std::strerror(rc);
+        return;
+    }
+    std::atexit(StopXvfb);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) {
+        reason = "Xvfb started but gave no display number";
+        StopXvfb();
+        return;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    available = true;
+}
+
+}  // namespace
+
+bool XvfbDisplay::Available() {
+    if (!started) Start();
+    return available;
+}
+
+const std::string& XvfbDisplay::Reason() {
+    Available();
+    return reason;
+}
+
+}  // namespace testing_support
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    engine::Log::SetStderrEnabled(false);
+    if (!testing_support::XvfbDisplay::Available())
+        std::printf("window tests skipped: %s\n", testing_support::XvfbDisplay::Reason().c_str());
+    return RUN_ALL_TESTS();
+}
