@@ -16,6 +16,8 @@ struct WindowOptions {
     bool vsync = true;
     /// Hidden windows still draw (tests, screenshots of a run nobody watches).
     bool hidden = false;
+    /// Multisampling per pixel (edge smoothing); 1 for none.
+    int samples = 1;
     std::string title = "Bid Town";
 };
 

@@ -1,13 +1,13 @@
 #include "src/world/BuildList.h"
 
 #include "engine/core/SceneManager.h"
-#include "src/world/ShowroomScene.h"
+#include "src/world/RenderTestScene.h"
 
 namespace bidtown {
 
 void BuildList::Register() {
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::AddToBuildList("Showroom", &ShowroomScene::Build);
+    engine::SceneManager::AddToBuildList("RenderTest", &RenderTestScene::Build);
 }
 
 }  // namespace bidtown

@@ -2,31 +2,73 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
+
 double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// Interface layout measured with the fonts that draw it, so what fits is what shows.
+class FontMetrics : public TextMetrics {
+public:
+    explicit FontMetrics(const GlyphAtlas& atlas) : atlas_(atlas) {}
+    float Advance(std::string_view utf8, float fontSize, bool bold) const override {
+        return atlas_.Advance(utf8, fontSize, bold);
+    }
+    float LineHeight(float fontSize) const override { return atlas_.LineHeight(fontSize); }
+
+private:
+    const GlyphAtlas& atlas_;
+};
+
+bool IsAxisAligned(const Matrix4& m) { return std::abs(m[0][1]) < 1e-5f && std::abs(m[1][0]) < 1e-5f; }
+
 }  // namespace
 
 GlRenderSystem::GlRenderSystem() = default;
 GlRenderSystem::~GlRenderSystem() { Shutdown(); }
 
 bool GlRenderSystem::Init(std::string& error) {
-    if (!glyphs_.Load(error)) return false;
+    if (!glyphs_.loaded() && !glyphs_.Load(error)) return false;
+    if (sprites_.Names().empty()) sprites_.Build(glyphs_);
     scene_ = std::make_unique<GlSceneRenderer>();
     ui_ = std::make_unique<GlUiRenderer>();
     if (!scene_->Init(error) || !ui_->Init(error)) {
         Shutdown();
         return false;
     }
+    uploadedSprites_ = 0;
+    TextMetrics::Install(std::make_unique<FontMetrics>(glyphs_));
     ready_ = true;
     return true;
 }
 
 void GlRenderSystem::Shutdown() {
+    if (ready_) TextMetrics::Install(nullptr);
     scene_.reset();
     ui_.reset();
     ready_ = false;
@@ -35,35 +77,267 @@ void GlRenderSystem::Shutdown() {
 void GlRenderSystem::SetTargetSize(int width, int height) {
     width_ = width;
     height_ = height;
+    if (width <= 0 || height <= 0) return;  // minimised: keep the last layout
+    if (Screen::width() != width || Screen::height() != height) Screen::SetSize(width, height);
+    const Vector2 size(static_cast<float>(width), static_cast<float>(height));
+    if (UISystem::Get().screenSize() != size) UISystem::Get().SetScreenSize(size);
 }
 
 void GlRenderSystem::Render() { DrawFrame(); }
 
+const MeshGeometry* GlRenderSystem::Geometry(const std::shared_ptr<const Mesh>& mesh) {
+    if (!mesh || mesh->indices.empty()) return nullptr;
+    CachedMesh& c = meshes_[mesh.get()];
+    c.used = true;
+    if (c.version != mesh->version() || c.mesh != mesh) {
+        c.mesh = mesh;  // held, so its address is not reused while cached
+        c.version = mesh->version();
+        c.geometry.positions = mesh->vertices;
+        c.geometry.normals = mesh->normals;
+        c.geometry.indices = mesh->indices;
+        ++c.geometry.revision;
+    }
+    return &c.geometry;
+}
+
+void GlRenderSystem::UpdateEnvironment() {
+    if (Light* sun = Light::Sun()) {
+        environment_.sunDirection = glm::normalize(sun->direction());
+        environment_.sunColor = sun->color;
+        environment_.sunIntensity = sun->intensity * 1.15f;
+    }
+    const Color a = Light::ambientColor;
+    environment_.skyAmbient = Color(Vector3(a) * 1.45f, 1.0f);
+    environment_.groundAmbient = Color(Vector3(a) * Vector3(1.1f, 1.0f, 0.85f), 1.0f);
+}
+
+void GlRenderSystem::GatherViews() {
+    views_.clear();
+    viewCameras_.clear();
+    const auto renderers = MeshRenderer::All();
+    const auto systems = ParticleSystem::All();
+    for (Camera* cam : Camera::allCameras()) {
+        RenderView v;
+        v.view = cam->worldToCameraMatrix();
+        v.projection = cam->projectionMatrix();
+        v.eye = cam->transform()->position();
+        v.forward = cam->transform()->forward();
+        v.viewportWidth = width_;
+        v.viewportHeight = height_;
+        v.drawSky = cam->clearFlags == CameraClear::Skybox;
+        v.clearToColor = cam->clearFlags == CameraClear::SolidColor;
+        v.clearColor = cam->backgroundColor;
+        v.clearDepth = cam->clearFlags != CameraClear::Nothing;
+        // A camera drawn over another (the held item) borrows the scene's light unshadowed.
+        v.shadows = cam->clearFlags == CameraClear::Skybox || cam->clearFlags == CameraClear::SolidColor;
+        for (MeshRenderer* r : renderers) {
+            if (!cam->DrawsLayer(r->gameObject()->layer())) continue;
+            const MeshGeometry* g = Geometry(r->mesh);
+            if (!g) continue;
+            const Matrix4 model = r->transform()->localToWorldMatrix();
+            for (const auto& mat : r->materials) {
+                if (!mat) continue;
+                if (mat->shader == ShaderKind::GlowOutline) {
+                    OutlineInstance o;
+                    o.geometry = g;
+                    o.model = model;
+                    o.color = mat->GetColor("_Color");
+                    o.emission = mat->GetColor("_EmissionColor");
+                    const float w = mat->GetFloat("_OutlineWidth");
+                    o.width = w > 0.0f ? w : 0.03f;
+                    v.outlines.push_back(o);
+                    continue;
+                }
+                MeshInstance m;
+                m.geometry = g;
+                m.model = model;
+                m.color = mat->GetColor("_Color");
+                m.emission = mat->HasColor("_EmissionColor") ? mat->GetColor("_EmissionColor") : Color(0.0f);
+                m.unlit = mat->shader == ShaderKind::Unlit;
+                m.castShadows = !m.unlit;
+                v.meshes.push_back(m);
+            }
+        }
+        for (ParticleSystem* ps : systems) {
+            if (!cam->DrawsLayer(ps->gameObject()->layer())) continue;
+            const Matrix4 toWorld = ps->worldSpace ? Matrix4(1.0f) : ps->transform()->localToWorldMatrix();
+            // Spinning particles are confetti: flat squares. Still ones are soft glowing dots.
+            const float shape = ps->startSpin.max != 0.0f || ps->startSpin.min != 0.0f ? 1.0f : 0.0f;
+            for (const Particle& p : ps->particles()) {
+                ParticleInstance q;
+                q.position = Vector3(toWorld * Vector4(p.position, 1.0f));
+                q.size = p.size;
+                q.color = p.color;
+                q.rotation = glm::radians(p.rotation);
+                q.shape = shape;
+                v.particles.push_back(q);
+            }
+        }
+        views_.push_back(std::move(v));
+        viewCameras_.push_back(cam);
+    }
+}
+
 void GlRenderSystem::DrawFrame() {
     if (!ready_ || width_ <= 0 || height_ <= 0) return;
     const auto start = std::chrono::steady_clock::now();
-    views_.clear();
-    GatherViews(views_);
+    UpdateEnvironment();
+    GatherViews();
     stats_.gatherMs = MsSince(start);
 
     const auto drawStart = std::chrono::steady_clock::now();
+    if (uploadedSprites_ != sprites_.version()) {
+        ui_->SetSpriteAtlas(sprites_.pixels().data(), SpriteAtlas::kSize, SpriteAtlas::kSize);
+        uploadedSprites_ = sprites_.version();
+    }
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(environment_.skyHorizon.x, environment_.skyHorizon.y, environment_.skyHorizon.z, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_.meshes = 0;
-    for (const RenderView& v : views_) {
+    stats_.uiElements = 0;
+    auto& ui = UISystem::Get();
+    const auto worldCanvases = ui.WorldCanvases();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const RenderView& v = views_[i];
         scene_->DrawView(v, environment_);
         stats_.meshes += static_cast<int>(v.meshes.size());
+        const auto* cam = static_cast<const Camera*>(viewCameras_[i]);
+        for (Canvas* canvas : worldCanvases) {
+            Transform* target = canvas->worldCamera.Get();
+            if (target && target != cam->transform()) continue;
+            if (!cam->DrawsLayer(canvas->gameObject()->layer())) continue;
+            // Pixels per canvas unit where the canvas stands, so its text is baked to size.
+            const Vector3 at = canvas->transform()->position();
+            const float distance = std::max(glm::length(at - v.eye), cam->nearClipPlane);
+            const float pixelsPerMetre = height_ / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f) * distance);
+            const float ppu = std::clamp(pixelsPerMetre * canvas->transform()->lossyScale().x, 0.05f, 8.0f);
+            DrawCanvas(*canvas, v.projection * v.view, true, ppu);
+        }
     }
     scene_->CollectUnused();
-    DrawInterface();
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (!it->second.used) {
+            it = meshes_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+
+    glViewport(0, 0, width_, height_);
+    const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1000.0f, 1000.0f);
+    for (Canvas* canvas : ui.ScreenCanvases()) DrawCanvas(*canvas, screen, false, canvas->scaleFactor());
     stats_.drawMs = MsSince(drawStart);
 }
 
-void GlRenderSystem::GatherViews(std::vector<RenderView>&) {}
+void GlRenderSystem::DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool depthTest, float pixelsPerUnit) {
+    const auto& elements = canvas.Rebuild();
+    ui_->SyncGlyphs(glyphs_);
+    ui_->Begin(worldToClip, depthTest);
+    for (const UIElement& e : elements) DrawElement(e, pixelsPerUnit, !depthTest);
+    // Text may have baked new glyphs this canvas: upload before the batch draws.
+    ui_->SyncGlyphs(glyphs_);
+    ui_->End();
+    stats_.uiElements += static_cast<int>(elements.size());
+}
 
-void GlRenderSystem::DrawInterface() {}
+void GlRenderSystem::DrawElement(const UIElement& e, float ppu, bool snap) {
+    const Matrix4& m = e.localToWorld;
+    const UIRect& r = e.localRect;
+    Vector2 mn = r.min(), mx = r.max();
+    if (e.color.w <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
+
+    if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        const SpriteEntry* sprite = image->sprite().empty() ? nullptr : sprites_.Find(image->sprite());
+        const SpriteEntry* white = sprites_.Find("White");
+        Vector2 uv0{0.0f}, uv1{0.0f};
+        if (sprite && sprite->kind == SpriteEntry::Kind::Picture) {
+            // Element space runs up and the atlas down: the bottom edge samples the larger v.
+            uv0 = {sprite->uvMin.x, sprite->uvMax.y};
+            uv1 = {sprite->uvMax.x, sprite->uvMin.y};
+            if (image->preserveAspect() && sprite->size.x > 0.0f && sprite->size.y > 0.0f) {
+                const float aspect = sprite->size.x / sprite->size.y;
+                Vector2 size = mx - mn;
+                Vector2 fit = size.x / size.y > aspect ? Vector2(size.y * aspect, size.y) : Vector2(size.x, size.x / aspect);
+                const Vector2 c = (mn + mx) * 0.5f;
+                mn = c - fit * 0.5f;
+                mx = c + fit * 0.5f;
+            }
+        } else if (white) {
+            uv0 = {white->uvMin.x, white->uvMax.y};
+            uv1 = {white->uvMax.x, white->uvMin.y};
+        }
+        float radius = 0.0f;
+        if (sprite && sprite->kind == SpriteEntry::Kind::RoundedRect) radius = sprite->radius;
+        if (sprite && sprite->kind == SpriteEntry::Kind::Circle) radius = std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f;
+
+        if (image->type() == Image::Type::Filled) {
+            const float amount = image->fillAmount();
+            if (amount <= 0.0f) return;
+            if (image->fillMethod() == Image::FillMethod::Radial360) {
+                ui_->RadialSprite(m, mn, mx, uv0, uv1, e.color, amount);
+                return;
+            }
+            // The image is cut, not squeezed: its picture stays put while the edge moves.
+            const bool horizontal = image->fillMethod() == Image::FillMethod::Horizontal;
+            const int axis = horizontal ? 0 : 1;
+            const bool fromEnd = image->fillOrigin() == 1;
+            const float length = mx[axis] - mn[axis];
+            const float uvLength = uv1[axis] - uv0[axis];
+            if (!fromEnd) {
+                mx[axis] = mn[axis] + length * amount;
+                uv1[axis] = uv0[axis] + uvLength * amount;
+            } else {
+                mn[axis] = mx[axis] - length * amount;
+                uv0[axis] = uv1[axis] - uvLength * amount;
+            }
+            // A bar keeps its round ends inside what is shown.
+            radius = std::min(radius, std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f);
+        }
+        if (sprite && sprite->kind == SpriteEntry::Kind::RoundedRect && sprite->radius >= 20.0f && image->type() == Image::Type::Simple) {
+            // Big panels and buttons float a little over what is behind them.
+            const Color shadow{0.0f, 0.0f, 0.0f, 0.22f * e.color.w};
+            ui_->Rect(m, mn + Vector2(0.0f, -6.0f), mx + Vector2(0.0f, -6.0f), shadow, radius, 8.0f);
+        }
+        ui_->Sprite(m, mn, mx, uv0, uv1, e.color, radius);
+        return;
+    }
+
+    if (auto* label = dynamic_cast<const TextLabel*>(e.graphic)) {
+        const auto& runs = label->Runs();
+        TextLayoutOptions o;
+        o.fontSize = label->fontSize();
+        o.wrap = false;
+        o.pixelScale = ppu;
+        o.snapToPixels = snap;
+        const bool pixelAligned = snap && IsAxisAligned(m);
+        for (const TextLine& line : label->Layout()) {
+            for (const TextLine::Piece& piece : line.pieces) {
+                if (piece.run < 0 || piece.run >= static_cast<int>(runs.size())) continue;
+                const TextRun& run = runs[piece.run];
+                StyledRun styled;
+                styled.text = piece.text;
+                styled.bold = label->bold() || run.bold;
+                styled.color = run.hasColor ? Color(Vector3(run.color), run.color.w * e.color.w) : e.color;
+                glyphScratch_.clear();
+                glyphs_.Layout({styled}, o, glyphScratch_);
+                ui_->SyncGlyphs(glyphs_);
+                if (pixelAligned) {
+                    // Glyph offsets are whole pixels; a whole-pixel origin keeps them crisp.
+                    Vector4 origin = m * Vector4(piece.x, line.top, 0.0f, 1.0f);
+                    ui_->Glyphs(Matrix4(1.0f), glyphScratch_, {std::round(origin.x), std::round(origin.y)}, ppu);
+                } else {
+                    ui_->Glyphs(m, glyphScratch_, {piece.x, line.top});
+                }
+            }
+        }
+        return;
+    }
+
+    // Any other graphic draws as its rectangle.
+    ui_->Rect(m, mn, mx, e.color);
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -10,8 +10,13 @@
 #include "engine/render/gl/GlUiRenderer.h"
 #include "engine/render/gl/GlyphAtlas.h"
 #include "engine/render/gl/RenderList.h"
+#include "engine/render/gl/SpriteAtlas.h"
 
 namespace engine {
+
+class Canvas;
+class Mesh;
+struct UIElement;
 
 /// Time spent in the last frame's drawing, for the frame statistics.
 struct RenderStats {
@@ -22,14 +27,15 @@ struct RenderStats {
 };
 
 /// The windowed build's renderer: at the render point of each frame it turns the loaded
-/// scenes' cameras, renderers, lights, particles and canvases into draw lists and draws
+/// scenes' cameras, mesh renderers, sun, particles and canvases into draw lists and draws
 /// them into the current GL context. Lives only while a window does.
 class GlRenderSystem : public EngineSystem {
 public:
     GlRenderSystem();
     ~GlRenderSystem() override;
 
-    /// Compiles shaders and loads the fonts; false with a one-line `error` on failure.
+    /// Loads the fonts, paints the sprites, compiles the shaders and installs the fonts'
+    /// metrics for interface layout; false with a one-line `error` on failure.
     bool Init(std::string& error);
     /// Frees the GL objects; call while the context is still current (before the window
     /// closes). Drawing does nothing afterwards.
@@ -45,21 +51,37 @@ public:
     void DrawFrame();
 
     GlyphAtlas& glyphs() { return glyphs_; }
+    SpriteAtlas& sprites() { return sprites_; }
     GlSceneRenderer& scene() { return *scene_; }
     GlUiRenderer& ui() { return *ui_; }
+    /// The sun, sky and haze; the sun follows the scene's directional light each frame.
     Environment& environment() { return environment_; }
     const RenderStats& stats() const { return stats_; }
 
 private:
-    void GatherViews(std::vector<RenderView>& views);
-    void DrawInterface();
+    struct CachedMesh {
+        std::shared_ptr<const Mesh> mesh;
+        MeshGeometry geometry;
+        unsigned version = ~0u;
+        bool used = true;
+    };
+    const MeshGeometry* Geometry(const std::shared_ptr<const Mesh>& mesh);
+    void GatherViews();
+    void UpdateEnvironment();
+    void DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool depthTest, float pixelsPerUnit);
+    void DrawElement(const UIElement& e, float pixelsPerUnit, bool snap);
 
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
     GlyphAtlas glyphs_;
+    SpriteAtlas sprites_;
+    unsigned uploadedSprites_ = 0;
     Environment environment_;
     RenderStats stats_;
     std::vector<RenderView> views_;
+    std::vector<const void*> viewCameras_;
+    std::unordered_map<const Mesh*, CachedMesh> meshes_;
+    std::vector<GlyphQuad> glyphScratch_;
     int width_ = 1280, height_ = 720;
     bool ready_ = false;
 };

@@ -39,7 +39,10 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The model matrix itself turns normals: exact for rotations, uniform scale and boxes
+    // scaled along their axes, and close enough for stretched round shapes. An inverse per
+    // vertex costs the software renderer more than the whole lighting.
+    vNormal = mat3(model) * aNormal;
     vColor = iColor;
     vEmission = iEmission;
     vLight = uLightViewProj * world;
@@ -385,13 +388,14 @@ void GlSceneRenderer::CollectUnused() {
 
 void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env, Matrix4& lightViewProj) {
     // The shadowed square sits ahead of the camera, where the player looks.
-    const Matrix4 cameraToWorld = glm::inverse(view.view);
-    Vector3 forward = -Vector3(cameraToWorld[2]);  // the view matrix looks down its -Z
+    Vector3 forward = view.forward;
     forward.y = 0.0f;
     if (glm::length(forward) < 1e-4f) forward = {0.0f, 0.0f, 1.0f};
     const float range = env.shadowRange;
     Vector3 focus = view.eye + glm::normalize(forward) * (range * 0.6f);
-    focus.y = 0.0f;
+    // Whole steps of a tenth of the range: walking redraws the map now and then, not each frame.
+    const float step = range * 0.1f;
+    focus = {std::round(focus.x / step) * step, 0.0f, std::round(focus.z / step) * step};
 
     const Vector3 dir = glm::normalize(env.sunDirection);
     const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0.0f, 0.0f, 1.0f} : Vector3{0.0f, 1.0f, 0.0f};
@@ -403,6 +407,27 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     lightView = glm::translate(Matrix4(1.0f), snap) * lightView;
     const Matrix4 lightProj = glm::ortho(-range, range, -range, range, 0.1f, range * 4.0f);
     lightViewProj = lightProj * lightView;
+
+    std::vector<const MeshInstance*> casters;
+    for (const auto& m : view.meshes)
+        if (m.castShadows && m.geometry && m.color.w > 0.5f) casters.push_back(&m);
+    std::sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->geometry->uid < b->geometry->uid; });
+
+    // Most frames move nothing that casts: the map from the last frame is still right.
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    mix(&lightViewProj[0][0], sizeof(Matrix4));
+    for (const MeshInstance* c : casters) {
+        mix(&c->geometry->uid, sizeof c->geometry->uid);
+        mix(&c->geometry->revision, sizeof c->geometry->revision);
+        mix(&c->model[0][0], sizeof(Matrix4));
+    }
+    if (shadowValid_ && hash == shadowHash_) return;
+    shadowHash_ = hash;
+    shadowValid_ = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowSize, kShadowSize);
@@ -417,11 +442,6 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
     depth_.Set("uViewProj", lightViewProj);
-
-    std::vector<const MeshInstance*> casters;
-    for (const auto& m : view.meshes)
-        if (m.castShadows && m.geometry && m.color.w > 0.5f) casters.push_back(&m);
-    std::sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->geometry->uid < b->geometry->uid; });
     for (std::size_t i = 0; i < casters.size();) {
         std::size_t j = i;
         scratch_.clear();
@@ -439,8 +459,11 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
 }
 
 void GlSceneRenderer::DrawSky(const RenderView& view, const Environment& env) {
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, tested against the depth of what is already there.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     sky_.Use();
     sky_.Set("uInverseViewProj", glm::inverse(view.projection * view.view));
@@ -462,21 +485,24 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     glScissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     glEnable(GL_SCISSOR_TEST);
+    if (view.clearToColor) {
+        glClearColor(view.clearColor.x, view.clearColor.y, view.clearColor.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (view.clearDepth) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (view.drawSky) DrawSky(view, env);
 
     const Matrix4 viewProj = view.projection * view.view;
     const Vector3 linearSun = glm::pow(Vector3(env.sunColor), Vector3(2.2f)) * env.sunIntensity;
-    const Vector3 linearSky = glm::pow(Vector3(env.skyZenith) * 0.6f + Vector3(env.skyHorizon) * 0.4f, Vector3(2.2f));
+    const Vector3 linearSky = glm::pow(Vector3(env.skyAmbient), Vector3(2.2f));
     lit_.Use();
     lit_.Set("uViewProj", viewProj);
     lit_.Set("uLightViewProj", lightViewProj);
     lit_.Set("uToSun", -glm::normalize(env.sunDirection));
     lit_.Set("uSunLight", linearSun);
-    lit_.Set("uSkyAmbient", linearSky * env.ambientIntensity * 1.4f);
+    lit_.Set("uSkyAmbient", linearSky * env.ambientIntensity);
     lit_.Set("uGroundAmbient", glm::pow(Vector3(env.groundAmbient), Vector3(2.2f)) * env.ambientIntensity);
     lit_.Set("uFogColor", glm::pow(Vector3(env.skyHorizon), Vector3(2.2f)));
     lit_.Set("uFogDensity", env.fogDensity);
@@ -517,6 +543,15 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         lit_.Set("uUnlit", opaque[i]->unlit ? 1 : 0);
         DrawInstances(*opaque[i]->geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
+    }
+
+    // The sky goes behind what was drawn: only uncovered pixels pay for it.
+    if (view.drawSky) {
+        DrawSky(view, env);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        lit_.Use();
     }
 
     // Glow outlines: the back faces of a grown hull show as a rim around the object.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,8 @@ private:
     unsigned quadVao_ = 0, quadBuffer_ = 0, particleBuffer_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<float> scratch_;
+    std::uint64_t shadowHash_ = 0;
+    bool shadowValid_ = false;
 };
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 namespace engine {
 namespace {
 
-constexpr int kFloatsPerVertex = 16;
+constexpr int kFloatsPerVertex = 17;
 constexpr int kMaxQuads = 8192;
 
 enum Mode { kSolid = 0, kSprite = 1, kGlyph = 2, kRadial = 3, kFrame = 4 };
 
 const char* kVertex = R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
@@ -31,7 +31,7 @@ void main() {
     vLocal = aLocal;
     vHalf = aHalf;
     vParams = aParams;
-    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
 
@@ -68,8 +68,8 @@ void main() {
         if (mode == 4) cover *= 1.0 - Coverage(d + vParams.z);
         if (mode == 1 || mode == 3) color *= texture(uSprites, vUv);
         if (mode == 3) {
-            // Clockwise from twelve o'clock; y runs down the canvas.
-            float turn = atan(vLocal.x, -vLocal.y) / 6.2831853;
+            // Clockwise from twelve o'clock (y up).
+            float turn = atan(vLocal.x, vLocal.y) / 6.2831853;
             if (turn < 0.0) turn += 1.0;
             float aa = fwidth(turn) + 1e-4;
             cover *= clamp((vParams.z - turn) / aa + 0.5, 0.0, 1.0);
@@ -99,7 +99,7 @@ bool GlUiRenderer::Init(std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * kFloatsPerVertex * sizeof(float), nullptr, GL_STREAM_DRAW);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[] = {2, 2, 4, 2, 2, 4};
+    const int sizes[] = {3, 2, 4, 2, 2, 4};
     int offset = 0;
     for (int a = 0; a < 6; ++a) {
         glEnableVertexAttribArray(a);
@@ -174,7 +174,7 @@ void GlUiRenderer::Begin(const Matrix4& canvasToClip, bool depthTest) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlUiRenderer::Quad(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& c, float mode, float radius,
+void GlUiRenderer::Quad(const Matrix4& m, Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& c, float mode, float radius,
                         float p0, float p1, int page) {
     if (mode == static_cast<float>(kGlyph) && page != batchPage_) {
         if (batchPage_ >= 0) Flush();
@@ -186,40 +186,42 @@ void GlUiRenderer::Quad(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const 
     const Vector2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
     for (int k = 0; k < 4; ++k) {
         const Vector2 local = corners[k] - (mn + half);
-        vertices_.insert(vertices_.end(), {corners[k].x, corners[k].y, uvs[k].x, uvs[k].y, c.x, c.y, c.z, c.w, local.x,
+        const Vector4 p = m * Vector4(corners[k], 0.0f, 1.0f);
+        vertices_.insert(vertices_.end(), {p.x, p.y, p.z, uvs[k].x, uvs[k].y, c.x, c.y, c.z, c.w, local.x,
                                            local.y, std::abs(half.x), std::abs(half.y), radius, mode, p0, p1});
     }
 }
 
-void GlUiRenderer::Rect(Vector2 mn, Vector2 mx, const Color& color, float radius, float softness) {
+void GlUiRenderer::Rect(const Matrix4& m, Vector2 mn, Vector2 mx, const Color& color, float radius, float softness) {
     if (color.w <= 0.0f) return;
     // A soft edge needs room outside the shape to fade into.
     const Vector2 grow{softness, softness};
-    Quad(mn - grow, mx + grow, {0, 0}, {0, 0}, color, kSolid, radius + softness, softness, 0, -1);
+    Quad(m, mn - grow, mx + grow, {0, 0}, {0, 0}, color, kSolid, radius + softness, softness, 0, -1);
 }
 
-void GlUiRenderer::Frame(Vector2 mn, Vector2 mx, const Color& color, float radius, float thickness) {
+void GlUiRenderer::Frame(const Matrix4& m, Vector2 mn, Vector2 mx, const Color& color, float radius, float thickness) {
     if (color.w <= 0.0f || thickness <= 0.0f) return;
-    Quad(mn, mx, {0, 0}, {0, 0}, color, kFrame, radius, thickness, 0, -1);
+    Quad(m, mn, mx, {0, 0}, {0, 0}, color, kFrame, radius, thickness, 0, -1);
 }
 
-void GlUiRenderer::Sprite(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& color, float radius) {
+void GlUiRenderer::Sprite(const Matrix4& m, Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& color, float radius) {
     if (color.w <= 0.0f) return;
-    Quad(mn, mx, uv0, uv1, color, kSprite, radius, 0, 0, -1);
+    Quad(m, mn, mx, uv0, uv1, color, kSprite, radius, 0, 0, -1);
 }
 
-void GlUiRenderer::RadialSprite(Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& color, float amount) {
+void GlUiRenderer::RadialSprite(const Matrix4& m, Vector2 mn, Vector2 mx, Vector2 uv0, Vector2 uv1, const Color& color, float amount) {
     if (color.w <= 0.0f || amount <= 0.0f) return;
-    Quad(mn, mx, uv0, uv1, color, kRadial, 0.0f, std::min(amount, 1.0f), 0, -1);
+    Quad(m, mn, mx, uv0, uv1, color, kRadial, 0.0f, std::min(amount, 1.0f), 0, -1);
 }
 
-void GlUiRenderer::Glyphs(const std::vector<GlyphQuad>& glyphs, Vector2 origin, float alpha) {
+void GlUiRenderer::Glyphs(const Matrix4& m, const std::vector<GlyphQuad>& glyphs, Vector2 origin, float scale, float alpha) {
     for (const GlyphQuad& g : glyphs) {
         Color c = g.color;
         c.w *= alpha;
         if (c.w <= 0.0f) continue;
-        Quad({origin.x + g.x0, origin.y + g.y0}, {origin.x + g.x1, origin.y + g.y1}, {g.u0, g.v0}, {g.u1, g.v1}, c, kGlyph,
-             0, 0, 0, g.page);
+        // Layout boxes run down from the origin; element space runs up. The v range flips with it.
+        Quad(m, {origin.x + g.x0 * scale, origin.y - g.y1 * scale}, {origin.x + g.x1 * scale, origin.y - g.y0 * scale},
+             {g.u0, g.v1}, {g.u1, g.v0}, c, kGlyph, 0, 0, 0, g.page);
     }
 }
 

@@ -11,8 +11,9 @@ namespace engine {
 
 /// Batches flat interface shapes into as few draws as it can: rounded rectangles drawn from
 /// their distance field (crisp at any scale), sprites from one RGBA atlas, and glyphs from
-/// the glyph atlas pages. Coordinates are canvas units with the y axis down; `Begin` takes the
-/// matrix from those units to clip space, so screen and world canvases share it.
+/// the glyph atlas pages. Each shape is a rectangle in its element's own space (y up) with the
+/// matrix from there to the canvas's world (screen pixels, or metres for a world canvas);
+/// `Begin` takes the matrix from that world to clip space.
 class GlUiRenderer {
 public:
     GlUiRenderer() = default;
@@ -30,15 +31,16 @@ public:
     void Begin(const Matrix4& canvasToClip, bool depthTest = false);
     /// A rectangle with corners rounded by `radius` units; `softness` > 0 blurs its edge by
     /// that many units (drop shadows).
-    void Rect(Vector2 min, Vector2 max, const Color& color, float radius = 0.0f, float softness = 0.0f);
+    void Rect(const Matrix4& m, Vector2 min, Vector2 max, const Color& color, float radius = 0.0f, float softness = 0.0f);
     /// Only the ring `thickness` units wide inside the rounded rectangle's edge.
-    void Frame(Vector2 min, Vector2 max, const Color& color, float radius, float thickness);
+    void Frame(const Matrix4& m, Vector2 min, Vector2 max, const Color& color, float radius, float thickness);
     /// Part of the sprite atlas; `radius` rounds its corners.
-    void Sprite(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float radius = 0.0f);
+    void Sprite(const Matrix4& m, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float radius = 0.0f);
     /// A sprite shown only over `amount` (0..1) of a turn clockwise from the top.
-    void RadialSprite(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float amount);
+    void RadialSprite(const Matrix4& m, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float amount);
     /// Glyphs laid out by the atlas, placed with their box's top-left at `origin`.
-    void Glyphs(const std::vector<GlyphQuad>& glyphs, Vector2 origin, float alpha = 1.0f);
+    /// Glyph boxes are y-down from `origin`, the top-left of the text in element space.
+    void Glyphs(const Matrix4& m, const std::vector<GlyphQuad>& glyphs, Vector2 origin, float scale = 1.0f, float alpha = 1.0f);
     /// Draws what was queued.
     void End();
 
@@ -46,7 +48,7 @@ public:
     int TakeDrawCalls();
 
 private:
-    void Quad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float mode,
+    void Quad(const Matrix4& m, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float mode,
               float radius, float p0, float p1, int page);
     void Flush();
 

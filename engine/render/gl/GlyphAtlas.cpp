@@ -131,6 +131,48 @@ const GlyphAtlas::Baked& GlyphAtlas::Bake(FontStyle style, int pixelSize) {
     return *slot;
 }
 
+std::vector<unsigned char> GlyphAtlas::RenderGlyph(char32_t cp, bool bold, float pixelSize, int& width, int& height) {
+    width = height = 0;
+    if (!loaded_) return {};
+    Face& face = *faces_[bold ? 1 : 0];
+    if (!stbtt_FindGlyphIndex(&face.info, static_cast<int>(cp))) return {};
+    const float scale = stbtt_ScaleForMappingEmToPixels(&face.info, pixelSize);
+    int xoff = 0, yoff = 0;
+    unsigned char* bitmap = stbtt_GetCodepointBitmap(&face.info, scale, scale, static_cast<int>(cp), &width, &height, &xoff, &yoff);
+    std::vector<unsigned char> out;
+    if (bitmap) out.assign(bitmap, bitmap + width * height);
+    stbtt_FreeBitmap(bitmap, nullptr);
+    return out;
+}
+
+float GlyphAtlas::Advance(std::string_view utf8, float fontSize, bool bold) const {
+    if (!loaded_) return 0.0f;
+    const Face& face = *faces_[bold ? 1 : 0];
+    const float scale = stbtt_ScaleForMappingEmToPixels(&face.info, fontSize);
+    float total = 0.0f;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&face.info, static_cast<int>(c), &advance, &bearing);
+        total += advance * scale;
+    }
+    return total;
+}
+
+float GlyphAtlas::LineHeight(float fontSize) const {
+    if (!loaded_) return fontSize * 1.2f;
+    const Face& face = *faces_[0];
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&face.info, &ascent, &descent, &gap);
+    return (ascent - descent + gap) * stbtt_ScaleForMappingEmToPixels(&face.info, fontSize);
+}
+
+float GlyphAtlas::Ascent(float fontSize) const {
+    if (!loaded_) return fontSize;
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&faces_[0]->info, &ascent, &descent, &gap);
+    return ascent * stbtt_ScaleForMappingEmToPixels(&faces_[0]->info, fontSize);
+}
+
 const unsigned char* GlyphAtlas::pagePixels(int page) const { return pages_.at(page)->pixels.data(); }
 unsigned GlyphAtlas::pageVersion(int page) const { return pages_.at(page)->version; }
 

@@ -69,6 +69,16 @@ public:
     /// Width and height of the text without wrapping, layout units.
     Vector2 Measure(const std::vector<StyledRun>& runs, float fontSize, float pixelScale = 1.0f);
 
+    /// Coverage bitmap of one glyph whose em is `pixelSize` pixels (icons made from glyphs);
+    /// empty when the font lacks it.
+    std::vector<unsigned char> RenderGlyph(char32_t codepoint, bool bold, float pixelSize, int& width, int& height);
+    /// Width of `utf8` at `fontSize` units, from the font's own advances (no pixel rounding).
+    float Advance(std::string_view utf8, float fontSize, bool bold) const;
+    /// Distance between baselines at `fontSize` units.
+    float LineHeight(float fontSize) const;
+    /// Height of the ascender above the baseline at `fontSize` units.
+    float Ascent(float fontSize) const;
+
     static constexpr int kPageSize = 1024;
     int pageCount() const { return static_cast<int>(pages_.size()); }
     /// kPageSize x kPageSize coverage bytes of a page.

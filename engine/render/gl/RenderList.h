@@ -71,11 +71,16 @@ struct RenderView {
     Matrix4 view{1.0f};
     Matrix4 projection{1.0f};
     Vector3 eye{0.0f};
+    /// Where the camera looks (world space, unit length): shadows are kept ahead of it.
+    Vector3 forward{0.0f, 0.0f, 1.0f};
     /// Pixels, origin at the bottom left of the drawable.
     int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     /// Clear to sky (a base camera) or only clear depth (a camera drawn over another).
     bool drawSky = true;
     bool clearDepth = true;
+    /// Fill the viewport with `clearColor` first (a solid-colour camera).
+    bool clearToColor = false;
+    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     /// Shadows are cast into this view's sun shadow map.
     bool shadows = true;
     std::vector<MeshInstance> meshes;
@@ -91,6 +96,8 @@ struct Environment {
     float sunIntensity = 1.15f;
     Color skyZenith{0.25f, 0.50f, 0.86f, 1.0f};
     Color skyHorizon{0.72f, 0.83f, 0.93f, 1.0f};
+    /// Light from above and from the ground on every lit surface.
+    Color skyAmbient{0.50f, 0.60f, 0.78f, 1.0f};
     Color groundAmbient{0.42f, 0.38f, 0.33f, 1.0f};
     float ambientIntensity = 0.55f;
     /// Exponential-squared haze density per metre (0: none).

@@ -1,0 +1,82 @@
+// Frame time of the window at 1280x720: 300 primitives casting shadows under a HUD of about
+// 300 elements, drawn for a few seconds. Run it under Xvfb (xvfb-run -a) with Mesa's
+// software renderer; it prints the median frame and how the frame divides.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/SdlWindowRunner.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+
+using namespace engine;
+
+namespace {
+
+void BuildScene() {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetLocalPosition({0.0f, 8.0f, -22.0f});
+    cam->transform()->LookAt({0.0f, 0.0f, 6.0f});
+    cam->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Light>();
+    MeshRenderer::CreatePrimitive(PrimitiveType::Plane, "Ground")->transform()->SetLocalScale({10.0f, 1.0f, 10.0f});
+    const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule};
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = MeshRenderer::CreatePrimitive(kinds[i % 4], "Prop");
+        go->transform()->SetLocalPosition({(i % 20) * 2.0f - 19.0f, 1.0f, (i / 20) * 2.5f - 4.0f});
+        go->GetComponent<MeshRenderer>()->material()->SetColor({0.3f + 0.7f * ((i * 37) % 100) / 100.0f, 0.5f, 0.4f, 1.0f});
+    }
+
+    GameObject* canvasObject = GameObject::Create("HUD", nullptr, std::make_unique<RectTransform>());
+    canvasObject->AddComponent<Canvas>();
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("Element", canvasObject->transform(), std::make_unique<RectTransform>());
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rt->SetPivot({0.0f, 1.0f});
+        rt->SetAnchoredPosition({20.0f + (i % 15) * 125.0f, -20.0f - (i / 15) * 52.0f});
+        rt->SetSizeDelta({118.0f, 46.0f});
+        if (i % 3 == 0) {
+            auto* label = go->AddComponent<TextLabel>();
+            label->SetText("<b>$" + std::to_string(100 + i) + "</b> bid");
+            label->SetFontSize(26.0f);
+        } else {
+            auto* image = go->AddComponent<Image>();
+            image->SetSprite(i % 3 == 1 ? "PanelSmall" : "Cash");
+            image->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const float seconds = argc > 1 ? std::strtof(argv[1], nullptr) : 5.0f;
+    Log::SetStderrEnabled(false);
+    WindowRunOptions options;
+    options.window.vsync = false;
+    options.seconds = seconds;
+    options.onStart = BuildScene;
+    if (int code = SdlWindowRunner::Run(options); code != 0) return code;
+    const FrameTimings& t = SdlWindowRunner::lastTimings();
+    const double busy = t.logicMs + t.drawMs + t.swapMs;
+    std::printf("frames %d over %.1f s at 1280x720\n", t.frames, seconds);
+    std::printf("median frame %.2f ms (budget 16.7 ms)\n", t.medianFrameMs);
+    std::printf("  logic      %.2f ms (%.0f%%)\n", t.logicMs, 100.0 * t.logicMs / busy);
+    std::printf("  draw (CPU) %.2f ms (%.0f%%)\n", t.drawMs, 100.0 * t.drawMs / busy);
+    std::printf("  GPU finish %.2f ms (%.0f%%)\n", t.swapMs, 100.0 * t.swapMs / busy);
+    Engine::Reset();
+    return 0;
+}

@@ -1,0 +1,216 @@
+#include "src/world/RenderTestScene.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+
+namespace bidtown {
+namespace {
+
+using namespace engine;
+
+/// Pulses the alpha of its renderer's outline material, as the item highlight does.
+class OutlinePulse : public Component {
+public:
+    void Update() override {
+        auto* r = GetComponent<MeshRenderer>();
+        if (!r || r->materials.size() < 2 || !r->materials[1]) return;
+        const float level = 0.5f + 0.5f * std::sin(static_cast<float>(Time::time()) * 6.2831853f);
+        r->materials[1]->SetColor("_Color", {0.0f, 1.0f, 0.0f, 0.5f * level});
+        r->materials[1]->SetColor("_EmissionColor", {0.0f, 1.0f, 0.0f, level});
+    }
+};
+
+/// Turns its object about Y, so a run shows the loop is alive.
+class Spin : public Component {
+public:
+    float degreesPerSecond = 25.0f;
+    void Update() override { transform()->Rotate({0.0f, degreesPerSecond * Time::deltaTime(), 0.0f}); }
+};
+
+GameObject* Primitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color) {
+    GameObject* go = MeshRenderer::CreatePrimitive(type, name);
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(scale);
+    go->GetComponent<MeshRenderer>()->material()->SetColor(color);
+    return go;
+}
+
+RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+GameObject* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
+    Rect(go)->SetAnchors(anchor, anchor);
+    Rect(go)->SetPivot(anchor);
+    Rect(go)->SetAnchoredPosition(pos);
+    Rect(go)->SetSizeDelta(size);
+    return go;
+}
+
+TextLabel* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                 const std::string& text, float fontSize, TextAlignment align = TextAlignment::Left) {
+    auto* label = Element(name, parent, anchor, pos, size)->AddComponent<TextLabel>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(align);
+    label->SetWordWrap(true);
+    return label;
+}
+
+Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+               const std::string& sprite, Color color = Color(1.0f)) {
+    auto* image = Element(name, parent, anchor, pos, size)->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+void BuildWorld() {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetLocalPosition({0.0f, 3.4f, -9.0f});
+    cameraObject->transform()->LookAt({0.0f, 0.9f, 1.5f});
+    cameraObject->AddComponent<Camera>();
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetLocalEulerAngles({48.0f, -35.0f, 0.0f});
+    sun->AddComponent<Light>();
+
+    Primitive(PrimitiveType::Plane, "Ground", {0.0f, 0.0f, 8.0f}, {6.0f, 1.0f, 6.0f}, {0.47f, 0.62f, 0.36f, 1.0f});
+    Primitive(PrimitiveType::Box, "RedBox", {0.0f, 0.75f, 0.0f}, {1.5f, 1.5f, 1.5f}, {0.86f, 0.16f, 0.14f, 1.0f});
+    Primitive(PrimitiveType::Sphere, "Sphere", {-3.2f, 0.7f, 1.5f}, Vector3(1.4f), {0.20f, 0.45f, 0.85f, 1.0f});
+    Primitive(PrimitiveType::Cylinder, "Barrel", {3.0f, 0.8f, 1.0f}, {1.0f, 0.8f, 1.0f}, {0.95f, 0.75f, 0.20f, 1.0f});
+    Primitive(PrimitiveType::Capsule, "Bidder", {-5.6f, 1.0f, 4.5f}, Vector3(1.0f), {0.55f, 0.35f, 0.75f, 1.0f});
+    auto* glass = Primitive(PrimitiveType::Box, "Glass", {5.6f, 0.9f, 4.0f}, {1.2f, 1.8f, 1.2f}, {0.55f, 0.85f, 0.95f, 0.35f});
+    glass->AddComponent<Spin>();
+
+    // A storage unit: back wall, roof and a stack of crates inside, for longer shadows.
+    Primitive(PrimitiveType::Box, "UnitWall", {0.0f, 1.6f, 9.0f}, {9.0f, 3.2f, 0.3f}, {0.78f, 0.76f, 0.72f, 1.0f});
+    Primitive(PrimitiveType::Box, "UnitRoof", {0.0f, 3.3f, 7.6f}, {9.4f, 0.2f, 3.2f}, {0.40f, 0.42f, 0.46f, 1.0f});
+    for (int i = 0; i < 3; ++i)
+        Primitive(PrimitiveType::Box, "Crate", {-2.0f + i * 1.1f, 0.5f + (i == 1 ? 1.0f : 0.0f), 7.8f - (i == 1 ? 0.1f : 0.0f)},
+                  Vector3(1.0f), {0.70f, 0.50f, 0.28f, 1.0f});
+
+    // The glowing item: its renderer's second material is the outline.
+    GameObject* item = Primitive(PrimitiveType::Box, "GlowingItem", {1.9f, 0.45f, -1.8f}, {0.9f, 0.9f, 0.9f},
+                                 {0.62f, 0.44f, 0.26f, 1.0f});
+    auto glow = Material::Create(ShaderKind::GlowOutline, {0.0f, 1.0f, 0.0f, 0.5f});
+    glow->SetColor("_EmissionColor", {0.0f, 1.0f, 0.0f, 1.0f});
+    glow->SetFloat("_OutlineWidth", 0.05f);
+    item->GetComponent<MeshRenderer>()->materials.push_back(glow);
+    item->AddComponent<OutlinePulse>();
+
+    // The start point of an auction: soft motes rising from a ring on the ground.
+    GameObject* start = GameObject::Create("StartPointEffect");
+    start->transform()->SetLocalPosition({-2.0f, 0.05f, -2.2f});
+    start->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto* motes = start->AddComponent<ParticleSystem>();
+    motes->shape = ParticleShape::Cone;
+    motes->coneAngle = 8.0f;
+    motes->radius = 0.6f;
+    motes->startSpeed = {0.6f, 1.2f};
+    motes->startSize = {0.10f, 0.22f};
+    motes->startLifetime = {1.2f, 2.0f};
+    motes->rateOverTime = 40.0f;
+    motes->startColors = {{1.0f, 0.85f, 0.30f, 0.9f}, {1.0f, 0.95f, 0.60f, 0.8f}};
+
+    GameObject* confetti = GameObject::Create("Confetti");
+    confetti->transform()->SetLocalPosition({0.0f, 2.2f, 0.0f});
+    confetti->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto* bits = confetti->AddComponent<ParticleSystem>();
+    bits->duration = 2.0f;
+    bits->rateOverTime = 0.0f;
+    bits->bursts = {{0.0f, 80}};
+    bits->coneAngle = 35.0f;
+    bits->radius = 0.1f;
+    bits->startSpeed = {3.0f, 5.0f};
+    bits->startSize = {0.08f, 0.14f};
+    bits->startSpin = {-360.0f, 360.0f};
+    bits->startLifetime = {1.6f, 2.0f};
+    bits->gravityModifier = 0.5f;
+    bits->drag = 0.4f;
+    bits->startColors = {{0.95f, 0.26f, 0.30f, 1.0f}, {0.25f, 0.65f, 0.95f, 1.0f}, {1.0f, 0.82f, 0.20f, 1.0f},
+                         {0.35f, 0.80f, 0.40f, 1.0f}};
+
+    // A label over the red box, as over a bidder.
+    GameObject* labelCanvas = GameObject::Create("BoxLabelCanvas", nullptr, std::make_unique<RectTransform>());
+    auto* worldCanvas = labelCanvas->AddComponent<Canvas>();
+    worldCanvas->SetRenderMode(Canvas::RenderMode::World);
+    Rect(labelCanvas)->SetSizeDelta({320.0f, 110.0f});
+    labelCanvas->transform()->SetLocalPosition({0.0f, 2.3f, 0.0f});
+    labelCanvas->transform()->SetLocalScale(Vector3(0.01f));
+    Picture("Backing", labelCanvas->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 110.0f}, "PanelSmall",
+            {0.08f, 0.10f, 0.14f, 0.78f});
+    Label("Name", labelCanvas->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f},
+          "<b>Bidder 1</b>\n<color=#7CE07C>$150</color>", 38.0f, TextAlignment::Center);
+}
+
+void BuildInterface() {
+    GameObject* canvasObject = GameObject::Create("HUD", nullptr, std::make_unique<RectTransform>());
+    canvasObject->AddComponent<Canvas>();
+    Transform* root = canvasObject->transform();
+
+    GameObject* panel = Element("InfoPanel", root, {0.0f, 1.0f}, {40.0f, -40.0f}, {640.0f, 400.0f});
+    panel->AddComponent<PanelGroup>()->SetAlpha(0.96f);
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->SetSprite("Panel");
+    panelImage->SetColor({0.10f, 0.12f, 0.17f, 0.86f});
+    Transform* p = panel->transform();
+    Label("Title", p, {0.0f, 1.0f}, {36.0f, -28.0f}, {570.0f, 60.0f}, "<b>Bid Town</b> render test", 44.0f);
+    Label("Body", p, {0.0f, 1.0f}, {36.0f, -96.0f}, {570.0f, 120.0f},
+          "Soft <color=#FFD54A>sun</color> with <b>shadows</b>, a sky and distance <color=#9FD3FF>haze</color>.",
+          30.0f);
+    Label("FillCaption", p, {0.0f, 1.0f}, {36.0f, -206.0f}, {300.0f, 40.0f}, "Progress 50%", 28.0f);
+    Picture("FillTrack", p, {0.0f, 1.0f}, {36.0f, -252.0f}, {568.0f, 36.0f}, "PanelSmall", {0.22f, 0.25f, 0.32f, 1.0f});
+    auto* bar = Picture("FillBar", p, {0.0f, 1.0f}, {36.0f, -252.0f}, {568.0f, 36.0f}, "PanelSmall", {0.30f, 0.78f, 0.42f, 1.0f});
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+
+    GameObject* button = Element("BidButton", p, {0.0f, 1.0f}, {36.0f, -308.0f}, {260.0f, 72.0f});
+    auto* buttonImage = button->AddComponent<Image>();
+    buttonImage->SetSprite("Button");
+    buttonImage->SetColor({0.98f, 0.62f, 0.15f, 1.0f});
+    auto* bid = button->AddComponent<Button>();
+    bid->targetGraphic = Ref<Graphic>(buttonImage);
+    bid->onClick.AddListener([] { Log::Info("Bid pressed"); });
+    Picture("BidIcon", button->transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {56.0f, 56.0f}, "Cash");
+    Label("BidText", button->transform(), {0.0f, 0.5f}, {78.0f, 0.0f}, {170.0f, 60.0f}, "<b>BID</b>", 34.0f);
+
+    auto* timer = Picture("Timer", p, {0.0f, 1.0f}, {330.0f, -300.0f}, {88.0f, 88.0f}, "Dot", {1.0f, 0.84f, 0.25f, 1.0f});
+    timer->SetType(Image::Type::Filled);
+    timer->SetFillMethod(Image::FillMethod::Radial360);
+    timer->SetFillAmount(0.7f);
+    Label("TimerText", timer->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {88.0f, 88.0f}, "<b>8</b>", 36.0f,
+          TextAlignment::Center)->SetColor({0.15f, 0.12f, 0.05f, 1.0f});
+
+    // The icon set along the top right.
+    const char* icons[] = {"Cash", "XP", "Lock", "Hand", "ArrowLeft", "ArrowUp", "ArrowDown", "ArrowRight", "Pause", "Gear"};
+    for (int i = 0; i < 10; ++i)
+        Picture(std::string("Icon") + icons[i], root, {1.0f, 1.0f}, {-40.0f - (9 - i) * 84.0f, -40.0f}, {72.0f, 72.0f},
+                icons[i]);
+}
+
+}  // namespace
+
+void RenderTestScene::Build() {
+    BuildWorld();
+    BuildInterface();
+    Log::Info("Render test scene built");
+}
+
+}  // namespace bidtown
