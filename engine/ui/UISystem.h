@@ -74,7 +74,7 @@ private:
 
     void Press(int id, const Vector2& p);
     void Drag(int id, const Vector2& p);
-    void Release(int id, const Vector2& p);
+    void Release(int id, const Vector2& p, bool mayClick = true);
     void RebuildIfStale();
     /// Raycast on the layout of this batch of events (rebuilt after any handler ran).
     UIHit HitTest(const Vector2& screen);
