@@ -15,7 +15,9 @@ namespace testing_support {
 
 /// A fresh engine per test: no scenes, no routines, clocks at zero, 60 fps headless frames,
 /// a capture of the log, and an empty data folder of its own (`dataDir`) that holds the
-/// preference store and every saved file.
+/// preference store and every saved file. The objects a test made are destroyed in TearDown,
+/// with their OnDisable and OnDestroy: whatever those write to must outlive the test body
+/// (make it a member of the fixture, not a local).
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
