@@ -123,6 +123,11 @@ GameObject* UISystem::PressedObject(int pointerId) const {
     return it == pointers_.end() ? nullptr : it->second.pressed.Get();
 }
 
+Vector2 UISystem::LastPosition(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? Vector2(0.0f) : it->second.last;
+}
+
 void UISystem::Press(int id, const Vector2& p) {
     // A second press without a release (a lost event from the window) ends the first one;
     // where that finger went up is unknown, so it lets go without clicking.

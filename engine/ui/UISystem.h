@@ -48,6 +48,8 @@ public:
     /// Whether a pointer is down, and the element its press hit.
     bool IsPointerDown(int pointerId) const;
     GameObject* PressedObject(int pointerId) const;
+    /// Where a pointer that is down was last seen (the origin when it is up).
+    Vector2 LastPosition(int pointerId) const;
 
     /// Screen canvases that are active, lowest sorting order first (drawn first); equal
     /// orders keep the order they were enabled in.
