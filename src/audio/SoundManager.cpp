@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/VehicleController.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "src/game/GameManager.h"
@@ -115,10 +116,8 @@ float SoundManager::GetAuidioClipLength(int audioClipIndex) const {
 }
 
 void SoundManager::SetVehicleEngineSound(GameManager* director, bool on) {
-    // The director's vehicle controller takes the engine sound mode: two sources when on,
-    // off otherwise. It joins the director together with the vehicle.
-    (void)director;
-    (void)on;
+    if (engine::VehicleController* vehicle = director->VehicleController())
+        vehicle->engineSoundMode = on ? EngineSoundMode::TwoSource : EngineSoundMode::Off;
 }
 
 void SoundManager::SetMuteState() {

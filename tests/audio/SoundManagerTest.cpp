@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/VehicleController.h"
+#include "src/game/GameManager.h"
 #include "engine/platform/Random.h"
 #include "src/game/PrefManager.h"
 #include "support/ProgressTest.h"
@@ -139,4 +141,27 @@ TEST_F(SoundManagerTest, ASceneWithFewSlotsSaysWhatIsMissingInsteadOfFailing) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No sound in slot 14", true));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No sound in slot 13", true));
     EXPECT_EQ(audio().plays().size(), 1u);
+}
+
+TEST_F(SoundManagerTest, TheEngineSoundFollowsTheControlModeOnlyWhileSoundIsOn) {
+    auto* director = GameObject::Create("Director")->AddComponent<GameManager>();
+    auto* vehicle = GameObject::Create("Truck")->AddComponent<VehicleController>();
+    director->vehicleController = vehicle;
+
+    sounds->MuteVehicleSound(false);
+    EXPECT_EQ(vehicle->engineSoundMode, EngineSoundMode::Off) << "on foot";
+    sounds->MuteVehicleSound(true);
+    EXPECT_EQ(vehicle->engineSoundMode, EngineSoundMode::TwoSource) << "in the vehicle";
+
+    PrefManager::SetIsSoundMuted(1);
+    sounds->SetMuteState();
+    EXPECT_EQ(vehicle->engineSoundMode, EngineSoundMode::Off);
+    sounds->MuteVehicleSound(true);
+    sounds->MuteVehicleSound(false);
+    sounds->MuteVehicleSound(true);
+    EXPECT_EQ(vehicle->engineSoundMode, EngineSoundMode::Off) << "muted: getting in and out changes nothing";
+
+    PrefManager::SetIsSoundMuted(0);
+    sounds->SetMuteState();
+    EXPECT_EQ(vehicle->engineSoundMode, EngineSoundMode::TwoSource);
 }
