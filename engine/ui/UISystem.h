@@ -43,8 +43,12 @@ public:
     void ProcessQueued();
     void RoutePointers() override { ProcessQueued(); }
 
-    /// The topmost element under a screen point that takes input, over every screen canvas.
+    /// The topmost element under a screen point that takes input, over every screen canvas,
+    /// on a fresh layout.
     UIHit Raycast(const Vector2& screen);
+    /// The same on the layout of the last pass when nothing has been routed since (hover
+    /// queries after drawing, several queries in a row); lays out first otherwise.
+    UIHit RaycastLastLayout(const Vector2& screen) { return HitTest(screen); }
     /// Whether a pointer is down, and the element its press hit.
     bool IsPointerDown(int pointerId) const;
     GameObject* PressedObject(int pointerId) const;
