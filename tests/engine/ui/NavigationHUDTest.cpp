@@ -58,10 +58,18 @@ TEST_F(EngineTest, NavigationHudPlacesMarkersAroundThePlayer) {
     auto marks = hud->Compass();
     ASSERT_EQ(marks.size(), 4u) << "the compass still shows the minimap-hidden vehicle";
     for (auto& m : marks) {
-        if (m.marker == north) EXPECT_NEAR(m.bearing, -90.0f, 1e-3f);
-        if (m.marker == east) EXPECT_NEAR(m.bearing, 0.0f, 1e-3f);
-        if (m.marker == west) EXPECT_FALSE(m.inView) << "behind the player";
-        if (m.marker == vehicle) EXPECT_NEAR(m.bearing, -90.0f, 1e-3f);
+        if (m.marker == north) {
+            EXPECT_NEAR(m.bearing, -90.0f, 1e-3f);
+        }
+        if (m.marker == east) {
+            EXPECT_NEAR(m.bearing, 0.0f, 1e-3f);
+        }
+        if (m.marker == west) {
+            EXPECT_FALSE(m.inView) << "behind the player";
+        }
+        if (m.marker == vehicle) {
+            EXPECT_NEAR(m.bearing, -90.0f, 1e-3f);
+        }
     }
 
     // The camera decides the heading once set (the vehicle's chase camera facing -Z).
