@@ -1,14 +1,20 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <regex>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
 #include "engine/host/SdlWindowRunner.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "src/world/BuildList.h"
 
@@ -35,6 +41,8 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     std::string scene;
     std::string screenshot;
+    std::uint64_t seed = 0;
+    std::string dataDir;
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
     app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
         ->check(CLI::NonNegativeNumber);
@@ -43,9 +51,14 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --seconds)");
     app.add_flag("-v,--verbose", verbose, "Write every log line to stderr, not only warnings and errors");
+    auto* seedOption = app.add_option("--seed", seed, "Fix the random generator's seed, so a run can be repeated");
+    app.add_option("--data-dir", dataDir, "Keep preferences, saves and the log in DIR instead of the user's folders")
+        ->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
+    if (seedOption->count() > 0) engine::Random::InitState(seed);
+    if (!dataDir.empty()) engine::DataFolder::SetOverride(dataDir);
     std::smatch m;
     if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")) || std::stoi(m[1]) < 1 || std::stoi(m[2]) < 1) {
         std::cerr << "bidtown: --size wants WxH in pixels, such as 1280x720 (got \"" << size << "\")\n";
@@ -63,12 +76,17 @@ int main(int argc, char** argv) {
     bidtown::BuildList::Register();
     const int sceneIndex = SceneIndex(scene);
     if (sceneIndex < 0) return 2;
+    engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
 
     if (headless) {
+        // Automation runs open no browser windows.
+        engine::Links::SetLaunchEnabled(false);
         engine::SceneManager::LoadScene(sceneIndex);
         engine::HeadlessRunner::RunSeconds(seconds);
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
+        engine::PlayerPrefs::Save();
         engine::Engine::Reset();
+        engine::Log::CloseFile();
         return 0;
     }
 
@@ -79,10 +97,13 @@ int main(int argc, char** argv) {
     options.seconds = seconds;
     options.screenshotPath = screenshot;
     options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+    // Closing the window keeps the player's progress.
+    options.onQuit = [] { engine::PlayerPrefs::Save(); };
     const int code = engine::SdlWindowRunner::Run(options);
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
         engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) + " ms");
     engine::Engine::Reset();
+    engine::Log::CloseFile();
     return code;
 }

@@ -22,10 +22,12 @@ bool Button::IsInteractable() const {
     return interactable_ && isActiveAndEnabled() && PanelGroup::StateOf(gameObject()).interactable;
 }
 
-void Button::RefreshTint() {
+void Button::RefreshTint() { RefreshTint(PanelGroup::StateOf(gameObject()).interactable); }
+
+void Button::RefreshTint(bool groupsAllow) {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!IsInteractable()) g->SetTint(colors.disabled);
+    if (!(interactable_ && isActiveAndEnabled() && groupsAllow)) g->SetTint(colors.disabled);
     else if (isPressed()) g->SetTint(colors.pressed);
     else g->SetTint(colors.normal);
 }

@@ -41,6 +41,8 @@ public:
 
     /// Tints the target graphic for the current state (the layout pass calls it).
     void RefreshTint();
+    /// The same when the caller already knows whether the enclosing groups allow input.
+    void RefreshTint(bool groupsAllow);
 
     void Awake() override;
     void OnDisable() override;

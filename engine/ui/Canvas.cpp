@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -66,18 +68,16 @@ const std::vector<UIElement>& Canvas::Rebuild() {
     RectTransform* rt = rectTransform();
     if (!rt || !gameObject()->activeInHierarchy()) return elements_;
     FitScreen();
-    rt->RefreshLayout();
 
     // Start from the canvas's own world placement; below it, each level multiplies in its
     // local placement, so the whole tree costs one matrix product per element.
     Matrix4 parentWorld = rt->parent() ? rt->parent()->localToWorldMatrix() : Matrix4(1.0f);
-    UIRect parentRect;
-    if (auto* p = dynamic_cast<RectTransform*>(rt->parent())) parentRect = p->rect();
+    UIRect parentRect = rt->ParentRect();
     PanelGroup::State groups;
     if (rt->parent()) groups = PanelGroup::StateOf(rt->parent()->gameObject());
     Walk(gameObject(), parentWorld, parentRect, groups);
 
-    for (Button* b : buttons_) b->RefreshTint();
+    for (const auto& [button, groupsAllow] : buttons_) button->RefreshTint(groupsAllow);
     for (UIElement& e : elements_) {
         Color c = e.graphic->color() * e.graphic->tint();
         c.w *= e.groupAlpha;
@@ -86,49 +86,101 @@ const std::vector<UIElement>& Canvas::Rebuild() {
     return elements_;
 }
 
+namespace {
+
+std::size_t Signature(const GameObject* go) {
+    std::size_t s = go->components().size();
+    for (const auto& c : go->components()) s = s * 31u + reinterpret_cast<std::uintptr_t>(c.get());
+    return s;
+}
+
+template <class T>
+bool Expired(bool had, const Ref<T>& ref) {
+    return had && !ref;
+}
+
+}  // namespace
+
 void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& parentRect, PanelGroup::State groups) {
     Transform* t = go->transform();
-    Matrix4 local = glm::translate(Matrix4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation());
-    local = glm::scale(local, t->localScale());
-    Matrix4 world = parentWorld * local;
     auto* rt = dynamic_cast<RectTransform*>(t);
-    UIRect own = rt ? rt->rect() : UIRect{};
+    if (rt) rt->ApplyPosition(parentRect);
 
-    Graphic* graphic = nullptr;
-    for (const auto& c : go->components()) {
-        Component* comp = c.get();
-        if (comp == t) continue;
-        if (auto* g = dynamic_cast<PanelGroup*>(comp)) {
-            groups = g->Apply(groups);
-        } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
-            if (!graphic && gr->enabled()) graphic = gr;
-        } else if (auto* b = dynamic_cast<Button*>(comp)) {
-            if (b->enabled()) buttons_.push_back(b);
+    Matrix4 world;
+    const Quaternion& q = t->localRotation();
+    const Vector3& p = t->localPosition();
+    const Vector3& s = t->localScale();
+    if (q == Math::Identity) {
+        // Unturned elements (nearly all of them): scale the parent's axes, move the origin.
+        world[0] = parentWorld[0] * s.x;
+        world[1] = parentWorld[1] * s.y;
+        world[2] = parentWorld[2] * s.z;
+        world[3] = parentWorld[0] * p.x + parentWorld[1] * p.y + parentWorld[2] * p.z + parentWorld[3];
+    } else {
+        Matrix4 local = glm::translate(Matrix4(1.0f), p) * glm::mat4_cast(q);
+        world = parentWorld * glm::scale(local, s);
+    }
+    UIRect own = rt ? rt->RectIn(parentRect) : UIRect{};
+
+    // Which interface parts sit on this object: from the note on its RectTransform while the
+    // component list is unchanged, else by searching it (and noting the result).
+    std::optional<RectTransform::UIParts> scratch;
+    if (!rt) scratch.emplace();
+    RectTransform::UIParts& parts = rt ? rt->parts_ : *scratch;
+    std::size_t signature = Signature(go);
+    if (!rt || parts.signature != signature || Expired(parts.hasGraphic, parts.graphic) ||
+        Expired(parts.hasGroup, parts.group) || Expired(parts.hasButton, parts.button)) {
+        parts = RectTransform::UIParts{};
+        parts.signature = signature;
+        for (const auto& c : go->components()) {
+            Component* comp = c.get();
+            if (comp == t || comp->IsDestroyed()) continue;
+            if (auto* g = dynamic_cast<PanelGroup*>(comp)) {
+                if (!parts.hasGroup) parts.group = g;
+                parts.hasGroup = true;
+            } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
+                if (!parts.hasGraphic) parts.graphic = gr;
+                parts.hasGraphic = true;
+            } else if (auto* b = dynamic_cast<Button*>(comp)) {
+                if (!parts.hasButton) parts.button = b;
+                parts.hasButton = true;
+            }
         }
     }
-    if (graphic) {
-        UIElement e;
+    if (PanelGroup* g = parts.group.Get()) {
+        // Several groups on one object are rare; fold in every one of them.
+        if (go->components().size() > 3) {
+            for (PanelGroup* each : go->GetComponents<PanelGroup>()) groups = each->Apply(groups);
+        } else {
+            groups = g->Apply(groups);
+        }
+    }
+    if (Button* b = parts.button.Get(); b && b->enabled()) buttons_.emplace_back(b, groups.interactable);
+
+    Graphic* graphic = parts.graphic.Get();
+    if (graphic && graphic->enabled()) {
+        UIElement& e = elements_.emplace_back();
         e.object = go;
         e.rect = rt;
         e.graphic = graphic;
         e.localToWorld = world;
         e.localRect = own;
-        auto at = [&](float x, float y) { return Vector3(world * Vector4(x, y, 0.0f, 1.0f)); };
-        e.corners = {at(own.x, own.y), at(own.x, own.y + own.height), at(own.x + own.width, own.y + own.height),
-                     at(own.x + own.width, own.y)};
+        const Vector3 origin(world[0] * own.x + world[1] * own.y + world[3]);
+        const Vector3 across(world[0] * own.width), up(world[1] * own.height);
+        e.corners = {origin, origin + up, origin + across + up, origin + across};
         float x0 = e.corners[0].x, x1 = x0, y0 = e.corners[0].y, y1 = y0;
-        for (const auto& p : e.corners) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
+        for (const auto& c : e.corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
         }
         e.bounds = {x0, y0, x1 - x0, y1 - y0};
         e.groupAlpha = groups.alpha;
         e.takesInput = graphic->raycastTarget() && groups.interactable && groups.blocksRaycasts;
-        elements_.push_back(e);
     }
-    for (int i = 0; i < t->childCount(); ++i) {
+    const int n = t->childCount();
+    for (int i = 0; i < n; ++i) {
         GameObject* child = t->GetChild(i)->gameObject();
         if (child->activeInHierarchy() && !child->IsDestroyed()) Walk(child, world, own, groups);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,7 +58,7 @@ private:
     Vector2 referenceResolution_{1920.0f, 1080.0f};
     float match_ = 0.5f;
     std::vector<UIElement> elements_;
-    std::vector<Button*> buttons_;
+    std::vector<std::pair<Button*, bool>> buttons_;  // with whether their groups allow input
 };
 
 }  // namespace engine

@@ -18,15 +18,18 @@ RectTransform::RectTransform(const RectTransform& other)
       lastReference_(other.lastReference_),
       lastLocal_(Vector2(other.localPosition())),
       lastParent_(nullptr),
-      fresh_(true) {}
+      fresh_(true),
+      parts_() {}
 
 UIRect RectTransform::ParentRect() const {
     if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
     return {};
 }
 
-UIRect RectTransform::rect() const {
-    Vector2 parentSize = ParentRect().size();
+UIRect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+UIRect RectTransform::RectIn(const UIRect& parentRect) const {
+    Vector2 parentSize = parentRect.size();
     Vector2 s = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }

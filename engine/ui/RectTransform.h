@@ -3,12 +3,16 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
 
+class Button;
 class Canvas;
+class Graphic;
+class PanelGroup;
 
 /// The placement of an interface element inside its parent's rectangle. The element's pivot
 /// sits at `anchoredPosition` from the anchor point (the anchors' box, lerped by the pivot);
@@ -60,11 +64,14 @@ public:
     /// Places this element and everything under it for the parent's current rectangle
     /// (after a resize of the screen or of an ancestor).
     void RefreshLayout();
+    /// The rectangle this element would have inside a parent rectangle.
+    UIRect RectIn(const UIRect& parentRect) const;
 
 protected:
     void OnParentChanged() override;
 
 private:
+    friend class Canvas;
     UIRect ParentRect() const;
     Vector2 AnchorReference(const UIRect& parentRect) const;
     /// Takes a local position written from outside (a tween, SetLocalPosition) into the
@@ -88,6 +95,16 @@ private:
     Vector2 lastLocal_{0.0f, 0.0f};
     const Transform* lastParent_ = nullptr;
     bool fresh_ = true;
+    // The canvas pass's note of the interface components on this object, so it need not
+    // search the component list every pass; redone when the list changes.
+    struct UIParts {
+        std::size_t signature = 0;
+        Ref<Graphic> graphic;
+        Ref<PanelGroup> group;
+        Ref<Button> button;
+        bool hasGraphic = false, hasGroup = false, hasButton = false;
+    };
+    UIParts parts_;
 };
 
 }  // namespace engine

@@ -123,9 +123,18 @@ GameObject* UISystem::PressedObject(int pointerId) const {
     return it == pointers_.end() ? nullptr : it->second.pressed.Get();
 }
 
+Vector2 UISystem::LastPosition(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? Vector2(0.0f) : it->second.last;
+}
+
 void UISystem::Press(int id, const Vector2& p) {
-    // A second press without a release (a lost event from the window) ends the first one.
-    if (pointers_.count(id)) Release(id, pointers_[id].last);
+    // A second press without a release (a lost event from the window) ends the first one;
+    // where that finger went up is unknown, so it lets go without clicking.
+    if (auto it = pointers_.find(id); it != pointers_.end()) {
+        Vector2 last = it->second.last;
+        Release(id, last, false);
+    }
     Pointer ptr;
     ptr.pressPosition = p;
     ptr.last = p;
@@ -158,7 +167,7 @@ void UISystem::Drag(int id, const Vector2& p) {
     }
 }
 
-void UISystem::Release(int id, const Vector2& p) {
+void UISystem::Release(int id, const Vector2& p, bool mayClick) {
     auto it = pointers_.find(id);
     if (it == pointers_.end()) return;  // a release without a press
     Pointer ptr = it->second;
@@ -168,7 +177,7 @@ void UISystem::Release(int id, const Vector2& p) {
         h->OnPointerUp(data);
         stale_ = true;
     }
-    if (!ptr.click) return;
+    if (!ptr.click || !mayClick) return;
     UIHit hit = HitTest(p);
     if (!hit || FindHandler<IPointerClickHandler>(hit.object) != ptr.click.Get()) return;
     if (auto* h = Live<IPointerClickHandler>(ptr.click)) {

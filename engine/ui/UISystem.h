@@ -43,11 +43,17 @@ public:
     void ProcessQueued();
     void RoutePointers() override { ProcessQueued(); }
 
-    /// The topmost element under a screen point that takes input, over every screen canvas.
+    /// The topmost element under a screen point that takes input, over every screen canvas,
+    /// on a fresh layout.
     UIHit Raycast(const Vector2& screen);
+    /// The same on the layout of the last pass when nothing has been routed since (hover
+    /// queries after drawing, several queries in a row); lays out first otherwise.
+    UIHit RaycastLastLayout(const Vector2& screen) { return HitTest(screen); }
     /// Whether a pointer is down, and the element its press hit.
     bool IsPointerDown(int pointerId) const;
     GameObject* PressedObject(int pointerId) const;
+    /// Where a pointer that is down was last seen (the origin when it is up).
+    Vector2 LastPosition(int pointerId) const;
 
     /// Screen canvases that are active, lowest sorting order first (drawn first); equal
     /// orders keep the order they were enabled in.
@@ -74,7 +80,7 @@ private:
 
     void Press(int id, const Vector2& p);
     void Drag(int id, const Vector2& p);
-    void Release(int id, const Vector2& p);
+    void Release(int id, const Vector2& p, bool mayClick = true);
     void RebuildIfStale();
     /// Raycast on the layout of this batch of events (rebuilt after any handler ran).
     UIHit HitTest(const Vector2& screen);
