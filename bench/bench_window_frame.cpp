@@ -22,6 +22,9 @@ using namespace engine;
 
 namespace {
 
+int objectCount = 300;
+int elementCount = 300;
+
 void BuildScene() {
     GameObject* cam = GameObject::Create("Camera");
     cam->SetTag("MainCamera");
@@ -33,7 +36,7 @@ void BuildScene() {
     sun->AddComponent<Light>();
     MeshRenderer::CreatePrimitive(PrimitiveType::Plane, "Ground")->transform()->SetLocalScale({10.0f, 1.0f, 10.0f});
     const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule};
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < objectCount; ++i) {
         GameObject* go = MeshRenderer::CreatePrimitive(kinds[i % 4], "Prop");
         go->transform()->SetLocalPosition({(i % 20) * 2.0f - 19.0f, 1.0f, (i / 20) * 2.5f - 4.0f});
         go->GetComponent<MeshRenderer>()->material()->SetColor({0.3f + 0.7f * ((i * 37) % 100) / 100.0f, 0.5f, 0.4f, 1.0f});
@@ -41,7 +44,7 @@ void BuildScene() {
 
     GameObject* canvasObject = GameObject::Create("HUD", nullptr, std::make_unique<RectTransform>());
     canvasObject->AddComponent<Canvas>();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < elementCount; ++i) {
         GameObject* go = GameObject::Create("Element", canvasObject->transform(), std::make_unique<RectTransform>());
         auto* rt = static_cast<RectTransform*>(go->transform());
         rt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -63,7 +66,10 @@ void BuildScene() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Arguments (all optional): seconds, objects, interface elements.
     const float seconds = argc > 1 ? std::strtof(argv[1], nullptr) : 5.0f;
+    if (argc > 2) objectCount = std::atoi(argv[2]);
+    if (argc > 3) elementCount = std::atoi(argv[3]);
     Log::SetStderrEnabled(false);
     WindowRunOptions options;
     options.window.vsync = false;
@@ -72,7 +78,8 @@ int main(int argc, char** argv) {
     if (int code = SdlWindowRunner::Run(options); code != 0) return code;
     const FrameTimings& t = SdlWindowRunner::lastTimings();
     const double busy = t.logicMs + t.drawMs + t.swapMs;
-    std::printf("frames %d over %.1f s at 1280x720\n", t.frames, seconds);
+    std::printf("%d objects, %d interface elements: %d frames over %.1f s at 1280x720\n", objectCount, elementCount,
+                t.frames, seconds);
     std::printf("median frame %.2f ms (budget 16.7 ms)\n", t.medianFrameMs);
     std::printf("  logic      %.2f ms (%.0f%%)\n", t.logicMs, 100.0 * t.logicMs / busy);
     std::printf("  draw (CPU) %.2f ms (%.0f%%)\n", t.drawMs, 100.0 * t.drawMs / busy);

@@ -13,10 +13,12 @@ namespace {
 
 constexpr int kInstanceFloats = 24;  // model matrix, colour, emission
 
-// Colours are given as they look on screen; lighting works on linear light.
+// Colours are given as they look on screen; lighting works on linear light. A gamma of 2
+// (square and square root) looks the same as 2.2 to the eye and is far cheaper per pixel on
+// the software renderer.
 const char* kCommon = R"(
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 ToScreen(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+vec3 ToLinear(vec3 c) { c = max(c, vec3(0.0)); return c * c; }
+vec3 ToScreen(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 )";
 
 const char* kLitVertex = R"(
@@ -43,8 +45,8 @@ void main() {
     // scaled along their axes, and close enough for stretched round shapes. An inverse per
     // vertex costs the software renderer more than the whole lighting.
     vNormal = mat3(model) * aNormal;
-    vColor = iColor;
-    vEmission = iEmission;
+    vColor = vec4(ToLinear(iColor.rgb), iColor.a);
+    vEmission = vec4(ToLinear(iEmission.rgb) * max(iEmission.a, 0.0), 1.0);
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
@@ -86,7 +88,7 @@ float Shadow(vec3 n) {
 }
 
 void main() {
-    vec3 base = ToLinear(vColor.rgb);
+    vec3 base = vColor.rgb;
     vec3 color;
     if (uUnlit != 0) {
         color = base;
@@ -97,9 +99,12 @@ void main() {
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         vec3 toEye = normalize(uEye - vWorld);
         vec3 halfway = normalize(toEye + uToSun);
-        float spec = pow(max(dot(n, halfway), 0.0), 32.0) * 0.12 * sun;
+        float h = max(dot(n, halfway), 0.0);
+        h *= h; h *= h; h *= h; h *= h; h *= h;  // ^32
+        float spec = h * 0.12 * sun;
         // A touch of rim light lifts silhouettes off the ground.
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.08;
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = edge * edge * edge * 0.08;
         color = base * (ambient + uSunLight * sun) + uSunLight * spec + uSkyAmbient * rim;
     }
     color += ToLinear(vEmission.rgb) * max(vEmission.w, 0.0);
@@ -127,32 +132,35 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The view ray, worked out at the three corners and interpolated: cheaper than per pixel.
+    vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     float up = clamp(dir.y, 0.0, 1.0);
-    vec3 color = mix(uHorizon, uZenith, pow(up, 0.55));
+    vec3 color = mix(uHorizon, uZenith, sqrt(up));
     // Below the horizon the haze thickens a little towards the ground.
     if (dir.y < 0.0) color = mix(uHorizon, uHorizon * 0.86, clamp(-dir.y * 3.0, 0.0, 1.0));
     float s = max(dot(dir, uToSun), 0.0);
-    color += uSunLight * (pow(s, 900.0) * 4.0 + pow(s, 24.0) * 0.18);
+    float s8 = s * s; s8 *= s8; s8 *= s8;
+    float s1024 = s8 * s8; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024;
+    color += uSunLight * (s1024 * 4.0 + s8 * s8 * s8 * 0.18);
     fragColor = vec4(ToScreen(color), 1.0);
 }
 )";
@@ -229,6 +237,9 @@ void main() {
 }
 )";
 
+// Screen colour to linear light, as the shaders' ToLinear.
+Vector3 Sq(const Vector3& c) { return c * c; }
+
 void PackInstance(float* out, const Matrix4& model, const Color& color, const Color& emission) {
     std::memcpy(out, &model[0][0], 16 * sizeof(float));
     std::memcpy(out + 16, &color[0], 4 * sizeof(float));
@@ -240,6 +251,8 @@ void PackInstance(float* out, const Matrix4& model, const Color& color, const Co
 struct GlSceneRenderer::GpuMesh {
     unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
     int indexCount = 0;
+    /// Farthest vertex from the origin, object space.
+    float radius = 0.0f;
     unsigned revision = ~0u;
     bool used = true;
     ~GpuMesh() {
@@ -264,7 +277,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 bool GlSceneRenderer::Init(std::string& error) {
     std::string common = kCommon;
-    if (!lit_.Build("lit", kLitVertex, common + kLitFragment, error)) return false;
+    if (!lit_.Build("lit", common + kLitVertex, common + kLitFragment, error)) return false;
     if (!depth_.Build("shadow", kDepthVertex, kDepthFragment, error)) return false;
     if (!sky_.Build("sky", kSkyVertex, common + kSkyFragment, error)) return false;
     if (!outline_.Build("outline", kOutlineVertex, kOutlineFragment, error)) return false;
@@ -346,6 +359,8 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, g.indices.size() * sizeof(std::uint32_t), g.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<int>(g.indices.size());
+        mesh.radius = 0.0f;
+        for (const Vector3& p : g.positions) mesh.radius = std::max(mesh.radius, glm::length(p));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (int a = 2; a <= 7; ++a) {
             glEnableVertexAttribArray(a);
@@ -467,10 +482,10 @@ void GlSceneRenderer::DrawSky(const RenderView& view, const Environment& env) {
     glDisable(GL_BLEND);
     sky_.Use();
     sky_.Set("uInverseViewProj", glm::inverse(view.projection * view.view));
-    sky_.Set("uZenith", glm::pow(Vector3(env.skyZenith), Vector3(2.2f)));
-    sky_.Set("uHorizon", glm::pow(Vector3(env.skyHorizon), Vector3(2.2f)));
+    sky_.Set("uZenith", Sq(Vector3(env.skyZenith)));
+    sky_.Set("uHorizon", Sq(Vector3(env.skyHorizon)));
     sky_.Set("uToSun", -glm::normalize(env.sunDirection));
-    sky_.Set("uSunLight", glm::pow(Vector3(env.sunColor), Vector3(2.2f)) * env.sunIntensity);
+    sky_.Set("uSunLight", Sq(Vector3(env.sunColor)) * env.sunIntensity);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -495,16 +510,16 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     }
 
     const Matrix4 viewProj = view.projection * view.view;
-    const Vector3 linearSun = glm::pow(Vector3(env.sunColor), Vector3(2.2f)) * env.sunIntensity;
-    const Vector3 linearSky = glm::pow(Vector3(env.skyAmbient), Vector3(2.2f));
+    const Vector3 linearSun = Sq(Vector3(env.sunColor)) * env.sunIntensity;
+    const Vector3 linearSky = Sq(Vector3(env.skyAmbient));
     lit_.Use();
     lit_.Set("uViewProj", viewProj);
     lit_.Set("uLightViewProj", lightViewProj);
     lit_.Set("uToSun", -glm::normalize(env.sunDirection));
     lit_.Set("uSunLight", linearSun);
     lit_.Set("uSkyAmbient", linearSky * env.ambientIntensity);
-    lit_.Set("uGroundAmbient", glm::pow(Vector3(env.groundAmbient), Vector3(2.2f)) * env.ambientIntensity);
-    lit_.Set("uFogColor", glm::pow(Vector3(env.skyHorizon), Vector3(2.2f)));
+    lit_.Set("uGroundAmbient", Sq(Vector3(env.groundAmbient)) * env.ambientIntensity);
+    lit_.Set("uFogColor", Sq(Vector3(env.skyHorizon)));
     lit_.Set("uFogDensity", env.fogDensity);
     lit_.Set("uEye", view.eye);
     lit_.Set("uShadows", shadows ? 1 : 0);
@@ -528,8 +543,25 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         if (!m.geometry) continue;
         (m.color.w >= 0.999f ? opaque : blended).push_back(&m);
     }
-    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
-        return a->unlit != b->unlit ? a->unlit < b->unlit : a->geometry->uid < b->geometry->uid;
+    // Ground-sized meshes go last, so the depth test skips shading what stands on them; the
+    // rest is batched by mesh, nearest first within a batch.
+    struct Order {
+        bool huge;
+        float distance;
+    };
+    std::unordered_map<const MeshInstance*, Order> order;
+    for (const MeshInstance* m : opaque) {
+        const float scale = std::max({glm::length(Vector3(m->model[0])), glm::length(Vector3(m->model[1])),
+                                      glm::length(Vector3(m->model[2]))});
+        order[m] = {Mesh(*m->geometry).radius * scale > 20.0f, glm::length(Vector3(m->model[3]) - view.eye)};
+    }
+    std::sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) {
+        const Order& oa = order[a];
+        const Order& ob = order[b];
+        if (oa.huge != ob.huge) return ob.huge;
+        if (a->unlit != b->unlit) return a->unlit < b->unlit;
+        if (a->geometry->uid != b->geometry->uid) return a->geometry->uid < b->geometry->uid;
+        return oa.distance < ob.distance;
     });
     for (std::size_t i = 0; i < opaque.size();) {
         std::size_t j = i;
