@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/host/DesktopControls.h"
+#include "engine/host/SdlInput.h"
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlRenderSystem.h"
 #include "engine/render/gl/GlScreenshot.h"
@@ -64,13 +66,13 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
     std::vector<double> frameMs, logicMs, drawMs, swapMs;
     bool running = true;
     bool screenshotNow = false;
+    SdlInput input;
     int exitCode = 0;
     while (running) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotNow = true;
-        }
+        while (SDL_PollEvent(&event))
+            if (!input.Handle(event, window.handle())) running = false;
+        if (input.TakeScreenshotRequest()) screenshotNow = true;
         int w = 0, h = 0;
         window.DrawableSize(w, h);
         renderer.SetTargetSize(w, h);
@@ -79,6 +81,7 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
         // A stall (a dragged window, a breakpoint) must not turn into a burst of catch-up.
         const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 0.25f);
         last = frameStart;
+        input.BeginFrame(dt);
         Engine::Frame(dt);
         const auto afterFrame = Clock::now();
 
@@ -119,6 +122,7 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
     timings.drawMs = Median(drawMs);
     timings.swapMs = Median(swapMs);
     if (options.onQuit) options.onQuit();
+    DesktopControls::Reset();
     return exitCode;
 }
 
