@@ -14,8 +14,16 @@ SdlWindow::~SdlWindow() { Close(); }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     Close();
+    // Without a display server SDL may still find a console or offscreen driver; the game
+    // wants a desktop window, so say plainly what is missing.
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver)) {
+        error = std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)") + kHeadlessHint;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        const char* display = std::getenv("DISPLAY");
         error = std::string("no display to open a window on (") +
                 (display && *display ? std::string("DISPLAY=") + display + ": " : "DISPLAY is unset: ") +
                 SDL_GetError() + ")" + kHeadlessHint;

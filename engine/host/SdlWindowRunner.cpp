@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/host/SdlMixerBackend.h"
 #include "engine/host/DesktopControls.h"
 #include "engine/host/SdlInput.h"
 #include "engine/platform/Log.h"
@@ -57,6 +59,20 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
         GlRenderSystem& r;
         ~ShutdownRenderer() { r.Shutdown(); }
     } shutdownRenderer{renderer};
+    auto mixer = std::make_unique<SdlMixerBackend>();
+    if (mixer->Open(error)) {
+        Audio::SetBackend(std::move(mixer));
+    } else if (options.requireAudio) {
+        std::fprintf(stderr, "bidtown: %s; set SDL_AUDIODRIVER to a working driver, or run `bidtown --headless --seconds S`\n",
+                     error.c_str());
+        return 3;
+    } else {
+        Log::Warning("Playing without sound: " + error);
+    }
+    // The device closes with the window; sources that outlive the run talk to a silent backend.
+    struct SilenceAtEnd {
+        ~SilenceAtEnd() { Audio::SetBackend(nullptr); }
+    } silenceAtEnd;
     Log::Info("Window open: " + window.rendererName() + (window.hasVsync() ? ", vsync" : ", paced to 60 fps"));
     if (options.onStart) options.onStart();
 

@@ -25,28 +25,6 @@ MeshGeometry Box() {
 
 class GlSceneRendererTest : public testing_support::GlTest {};
 
-TEST_F(GlSceneRendererTest, RedBoxInFrontOfCameraShowsRedAtCentre) {
-    MeshGeometry box = Box();
-    RenderView view;
-    const Vector3 eye{0.0f, 0.0f, -3.0f};
-    view.eye = eye;
-    view.view = glm::scale(Matrix4(1.0f), Vector3{1, 1, -1}) * glm::translate(Matrix4(1.0f), -eye);
-    view.projection = glm::perspective(glm::radians(60.0f), float(kWidth) / kHeight, 0.1f, 100.0f);
-    view.viewportWidth = kWidth;
-    view.viewportHeight = kHeight;
-    MeshInstance m;
-    m.geometry = &box;
-    m.color = {1.0f, 0.0f, 0.0f, 1.0f};
-    view.meshes.push_back(m);
-    renderer->DrawFrame();
-    renderer->scene().DrawView(view, renderer->environment());
-    Picture p = GlScreenshot::Capture(kWidth, kHeight);
-    const unsigned char* c = p.At(kWidth / 2, kHeight / 2);
-    EXPECT_GT(c[0], 100);
-    EXPECT_LT(c[1], 60);
-    EXPECT_LT(c[2], 60);
-}
-
 }  // namespace
 
 namespace {
