@@ -90,7 +90,7 @@ void BuildWorld() {
     sun->transform()->SetLocalEulerAngles({48.0f, -35.0f, 0.0f});
     sun->AddComponent<Light>();
 
-    Primitive(PrimitiveType::Plane, "Ground", {0.0f, 0.0f, 8.0f}, {6.0f, 1.0f, 6.0f}, {0.47f, 0.62f, 0.36f, 1.0f});
+    Primitive(PrimitiveType::Plane, "Ground", {0.0f, 0.0f, 8.0f}, {30.0f, 1.0f, 30.0f}, {0.47f, 0.62f, 0.36f, 1.0f});
     Primitive(PrimitiveType::Box, "RedBox", {0.0f, 0.75f, 0.0f}, {1.5f, 1.5f, 1.5f}, {0.86f, 0.16f, 0.14f, 1.0f});
     Primitive(PrimitiveType::Sphere, "Sphere", {-3.2f, 0.7f, 1.5f}, Vector3(1.4f), {0.20f, 0.45f, 0.85f, 1.0f});
     Primitive(PrimitiveType::Cylinder, "Barrel", {3.0f, 0.8f, 1.0f}, {1.0f, 0.8f, 1.0f}, {0.95f, 0.75f, 0.20f, 1.0f});
@@ -110,7 +110,7 @@ void BuildWorld() {
                                  {0.62f, 0.44f, 0.26f, 1.0f});
     auto glow = Material::Create(ShaderKind::GlowOutline, {0.0f, 1.0f, 0.0f, 0.5f});
     glow->SetColor("_EmissionColor", {0.0f, 1.0f, 0.0f, 1.0f});
-    glow->SetFloat("_OutlineWidth", 0.05f);
+    glow->SetFloat("_OutlineWidth", 0.06f);
     item->GetComponent<MeshRenderer>()->materials.push_back(glow);
     item->AddComponent<OutlinePulse>();
 

@@ -197,15 +197,19 @@ void SpriteAtlas::Build(GlyphAtlas& fonts) {
         }, kWhite);
     });
     icon("Hand", [&](Painter& p) {
-        // A pointing hand: the font's, or a drawn finger where the font lacks it.
-        int w, h;
-        if (!fonts.RenderGlyph(0x261D, false, 10.0f, w, h).empty()) {
-            p.Glyph(fonts, 0x261D, false, 118.0f, c + Vector2(2, 2), {0.0f, 0.0f, 0.0f, 0.5f});
-            p.Glyph(fonts, 0x261D, false, 118.0f, c, kWhite);
-        } else {
-            p.Fill([&](Vector2 q) { return Segment(q, c + Vector2(0, -40), c + Vector2(0, 20), 12); }, kWhite);
-            p.Fill([&](Vector2 q) { return Box(q, c + Vector2(0, 30), {30, 26}, 12); }, kWhite);
-        }
+        // A hand pointing up: index finger, palm with folded knuckles, thumb; outlined dark so
+        // it reads over light and dark alike.
+        auto hand = [&](Vector2 q) {
+            float d = Segment(q, {54, 16}, {54, 66}, 11);
+            d = std::min(d, Box(q, {68, 90}, {28, 25}, 13));
+            d = std::min(d, Circle(q, {75, 66}, 10));
+            d = std::min(d, Circle(q, {89, 70}, 9.5f));
+            d = std::min(d, Segment(q, {44, 88}, {28, 70}, 9));
+            return d;
+        };
+        p.Fill([&](Vector2 q) { return hand(q - Vector2(2, 3)) - 5.0f; }, kShade);
+        p.Fill([&](Vector2 q) { return hand(q) - 5.0f; }, {0.12f, 0.12f, 0.14f, 1.0f});
+        p.Fill(hand, kWhite);
     });
     auto arrow = [&](const std::string& name, float angle) {
         icon(name, [&, angle](Painter& p) {
