@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NavigationHUD.h"
+#include "engine/ui/NavigationMarker.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -164,7 +166,7 @@ void BuildInterface() {
     canvasObject->AddComponent<Canvas>();
     Transform* root = canvasObject->transform();
 
-    GameObject* panel = Element("InfoPanel", root, {0.0f, 1.0f}, {40.0f, -40.0f}, {640.0f, 400.0f});
+    GameObject* panel = Element("InfoPanel", root, {0.0f, 1.0f}, {40.0f, -120.0f}, {640.0f, 400.0f});
     panel->AddComponent<PanelGroup>()->SetAlpha(0.96f);
     auto* panelImage = panel->AddComponent<Image>();
     panelImage->SetSprite("Panel");
@@ -198,11 +200,31 @@ void BuildInterface() {
     Label("TimerText", timer->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {88.0f, 88.0f}, "<b>8</b>", 36.0f,
           TextAlignment::Center)->SetColor({0.15f, 0.12f, 0.05f, 1.0f});
 
-    // The icon set along the top right.
+    // The icon set along the bottom right.
     const char* icons[] = {"Cash", "XP", "Lock", "Hand", "ArrowLeft", "ArrowUp", "ArrowDown", "ArrowRight", "Pause", "Gear"};
     for (int i = 0; i < 10; ++i)
-        Picture(std::string("Icon") + icons[i], root, {1.0f, 1.0f}, {-40.0f - (9 - i) * 84.0f, -40.0f}, {72.0f, 72.0f},
+        Picture(std::string("Icon") + icons[i], root, {1.0f, 0.0f}, {-40.0f - (9 - i) * 84.0f, 40.0f}, {72.0f, 72.0f},
                 icons[i]);
+
+    // Minimap and compass around the camera, with destinations to find.
+    auto* nav = canvasObject->AddComponent<NavigationHUD>();
+    Transform* camera = GameObject::Find("Main Camera")->transform();
+    nav->SetPlayerCamera(camera);
+    nav->SetPlayerTransform(camera);
+    struct Place {
+        const char* name;
+        Vector3 at;
+        Color color;
+    };
+    for (const Place& place : {Place{"UnitMarker", {0.0f, 0.0f, 9.0f}, {1.0f, 0.62f, 0.15f, 1.0f}},
+                               Place{"PawnShopMarker", {-45.0f, 0.0f, 60.0f}, {0.35f, 0.80f, 1.0f, 1.0f}},
+                               Place{"AreaMarker", {70.0f, 0.0f, -20.0f}, {0.45f, 0.90f, 0.45f, 1.0f}}}) {
+        GameObject* go = GameObject::Create(place.name);
+        go->transform()->SetLocalPosition(place.at);
+        auto* marker = go->AddComponent<NavigationMarker>();
+        marker->icon = "Marker";
+        marker->color = place.color;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NavigationHUD.h"
+#include "engine/ui/NavigationMarker.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIElement.h"
@@ -237,6 +240,7 @@ void GlRenderSystem::DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool
     ui_->SyncGlyphs(glyphs_);
     ui_->Begin(worldToClip, depthTest);
     for (const UIElement& e : elements) DrawElement(e, pixelsPerUnit, !depthTest);
+    if (!depthTest) DrawNavigation(canvas, pixelsPerUnit);
     // Text may have baked new glyphs this canvas: upload before the batch draws.
     ui_->SyncGlyphs(glyphs_);
     ui_->End();
@@ -338,6 +342,97 @@ void GlRenderSystem::DrawElement(const UIElement& e, float ppu, bool snap) {
 
     // Any other graphic draws as its rectangle.
     ui_->Rect(m, mn, mx, e.color);
+}
+
+void GlRenderSystem::DrawText(const Matrix4& m, const std::string& text, bool bold, float size, Vector2 centre,
+                              const Color& color, float ppu) {
+    TextLayoutOptions o;
+    o.fontSize = size;
+    o.wrap = false;
+    o.pixelScale = ppu;
+    glyphScratch_.clear();
+    const Vector2 extent = glyphs_.Layout({StyledRun{text, bold, color}}, o, glyphScratch_);
+    ui_->SyncGlyphs(glyphs_);
+    const Vector4 origin = m * Vector4(centre.x - extent.x * 0.5f, centre.y + extent.y * 0.5f, 0.0f, 1.0f);
+    ui_->Glyphs(Matrix4(1.0f), glyphScratch_, {std::round(origin.x), std::round(origin.y)}, ppu);
+}
+
+void GlRenderSystem::DrawNavigation(Canvas& canvas, float ppu) {
+    NavigationHUD* hud = canvas.GetComponent<NavigationHUD>();
+    RectTransform* root = canvas.rectTransform();
+    if (!hud || !hud->isActiveAndEnabled() || !root) return;
+    const Matrix4 m = root->localToWorldMatrix();
+    const UIRect area = root->rect();
+    const Color panel{0.08f, 0.10f, 0.14f, 0.72f};
+    const Color white{1.0f, 1.0f, 1.0f, 0.95f};
+    auto place = [&](const char* name, Vector2 fallbackCentre, Vector2 fallbackSize, Vector2& centre, Vector2& size) {
+        // A child of the HUD's canvas with this name sets where it goes; else a corner.
+        centre = fallbackCentre;
+        size = fallbackSize;
+        if (Transform* t = root->Find(name))
+            if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject()->activeInHierarchy()) {
+                const Vector3 c = root->InverseTransformPoint(rt->TransformPoint(Vector3(rt->rect().center(), 0.0f)));
+                centre = Vector2(c);
+                size = rt->rect().size();
+            }
+    };
+    auto sprite = [&](const std::string& name, Vector2 c, float half, const Color& color) {
+        const SpriteEntry* e = sprites_.Find(name.empty() ? "Dot" : name);
+        if (!e || e->kind != SpriteEntry::Kind::Picture) e = sprites_.Find("Dot");
+        ui_->Sprite(m, c - Vector2(half), c + Vector2(half), {e->uvMin.x, e->uvMax.y}, {e->uvMax.x, e->uvMin.y}, color);
+    };
+    const float heading = hud->Heading();
+
+    // The minimap: a disc with the player's arrow at its centre and the destinations around it.
+    Vector2 mapCentre, mapSize;
+    place("Minimap", {area.x + area.width - 190.0f, area.y + area.height - 300.0f}, {300.0f, 300.0f}, mapCentre, mapSize);
+    const float r = std::min(mapSize.x, mapSize.y) * 0.5f;
+    ui_->Rect(m, mapCentre - Vector2(r) + Vector2(0.0f, -5.0f), mapCentre + Vector2(r) + Vector2(0.0f, -5.0f),
+              {0.0f, 0.0f, 0.0f, 0.25f}, r, 8.0f);
+    ui_->Rect(m, mapCentre - Vector2(r), mapCentre + Vector2(r), panel, r);
+    ui_->Frame(m, mapCentre - Vector2(r), mapCentre + Vector2(r), {1.0f, 1.0f, 1.0f, 0.35f}, r, 4.0f);
+    ui_->Frame(m, mapCentre - Vector2(r * 0.5f), mapCentre + Vector2(r * 0.5f), {1.0f, 1.0f, 1.0f, 0.12f}, r * 0.5f, 2.0f);
+    if (hud->minimapRotates) {
+        // North sits where +Z is, turned against the heading.
+        const float a = glm::radians(-heading);
+        const Vector2 n = mapCentre + Vector2(std::sin(a), std::cos(a)) * (r - 22.0f);
+        DrawText(m, "N", true, 26.0f, n, {1.0f, 0.45f, 0.40f, 1.0f}, ppu);
+    }
+    for (const auto& blip : hud->Minimap()) {
+        const Vector2 c = mapCentre + blip.offset * (r - 18.0f);
+        sprite(blip.marker->icon, c, blip.onEdge ? 13.0f : 18.0f, blip.marker->color);
+    }
+    sprite("ArrowUp", mapCentre, 20.0f, white);
+
+    // The compass: headings and destinations along a strip at the top.
+    Vector2 stripCentre, stripSize;
+    place("Compass", {area.x + area.width * 0.5f, area.y + area.height - 50.0f}, {760.0f, 54.0f}, stripCentre, stripSize);
+    const Vector2 half = stripSize * 0.5f;
+    ui_->Rect(m, stripCentre - half, stripCentre + half, panel, half.y);
+    const float fov = std::max(hud->compassFieldOfView, 1.0f);
+    auto xOf = [&](float bearing) { return stripCentre.x + bearing / (fov * 0.5f) * (half.x - 24.0f); };
+    const char* names[] = {"N", "E", "S", "W"};
+    for (int deg = 0; deg < 360; deg += 15) {
+        float bearing = std::fmod(deg - heading + 540.0f, 360.0f) - 180.0f;
+        if (std::abs(bearing) > fov * 0.5f) continue;
+        const float x = xOf(bearing);
+        if (deg % 90 == 0) {
+            DrawText(m, names[deg / 90], true, 28.0f, {x, stripCentre.y}, deg == 0 ? Color(1.0f, 0.45f, 0.40f, 1.0f) : white, ppu);
+        } else {
+            const float h = deg % 45 == 0 ? 12.0f : 7.0f;
+            ui_->Rect(m, {x - 1.5f, stripCentre.y - h}, {x + 1.5f, stripCentre.y + h}, {1.0f, 1.0f, 1.0f, 0.5f});
+        }
+    }
+    for (const auto& mark : hud->Compass()) {
+        const float bearing = std::clamp(mark.bearing, -fov * 0.5f, fov * 0.5f);
+        const Vector2 c{xOf(bearing), stripCentre.y - half.y - 26.0f};
+        sprite(mark.marker->icon.empty() ? "Marker" : mark.marker->icon, c, 20.0f, mark.marker->color);
+        DrawText(m, std::to_string(static_cast<int>(std::lround(mark.distance))) + " m", false, 22.0f,
+                 c + Vector2(0.0f, -34.0f), white, ppu);
+    }
+    // The heading itself, a notch under the middle.
+    ui_->Rect(m, {stripCentre.x - 2.0f, stripCentre.y - half.y - 6.0f}, {stripCentre.x + 2.0f, stripCentre.y - half.y + 8.0f},
+              {1.0f, 0.84f, 0.25f, 1.0f});
 }
 
 }  // namespace engine

@@ -70,6 +70,10 @@ private:
     void UpdateEnvironment();
     void DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool depthTest, float pixelsPerUnit);
     void DrawElement(const UIElement& e, float pixelsPerUnit, bool snap);
+    void DrawNavigation(Canvas& canvas, float pixelsPerUnit);
+    /// Plain text centred on `centre` (canvas units, y up) under matrix `m`.
+    void DrawText(const Matrix4& m, const std::string& text, bool bold, float size, Vector2 centre, const Color& color,
+                  float pixelsPerUnit);
 
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
