@@ -3,18 +3,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/platform/Log.h"
 #include "support/XvfbDisplay.h"
-
-extern char** environ;
 
 namespace testing_support {
 namespace {
@@ -65,19 +64,24 @@ void Start() {
         return;
     }
     const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
-                          "-nolisten", "tcp", "-noreset", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int rc = posix_spawn(&xvfbPid, xvfb.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    xvfbPid = fork();
+    if (xvfbPid == 0) {
+        // The server goes with this program, however it ends (a crash or a sanitizer abort
+        // too), and keeps off its output.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(fds[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+              "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
     close(fds[1]);
-    if (rc != 0) {
+    if (xvfbPid < 0) {
         close(fds[0]);
         xvfbPid = 0;
-        reason = std::string("cannot start Xvfb: ") + std::strerror(rc);
+        reason = std::string("cannot start Xvfb: ") + std::strerror(errno);
         return;
     }
     std::atexit(StopXvfb);

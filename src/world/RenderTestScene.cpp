@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/host/PictureRequests.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -199,6 +202,21 @@ void BuildInterface() {
     timer->SetFillAmount(0.7f);
     Label("TimerText", timer->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {88.0f, 88.0f}, "<b>8</b>", 36.0f,
           TextAlignment::Center)->SetColor({0.15f, 0.12f, 0.05f, 1.0f});
+
+    // A picture made from a model, as item pictures are: a lamp of primitives outside the scene.
+    GameObject* lamp = nullptr;
+    {
+        Scene::CreationScope templates(SceneManager::TemplateScene());
+        lamp = GameObject::Create("LampModel");
+        Primitive(PrimitiveType::Cylinder, "Stand", {0.0f, 0.6f, 0.0f}, {0.12f, 0.6f, 0.12f}, {0.30f, 0.30f, 0.34f, 1.0f})
+            ->transform()->SetParent(lamp->transform(), false);
+        Primitive(PrimitiveType::Cylinder, "Base", {0.0f, 0.05f, 0.0f}, {0.7f, 0.05f, 0.7f}, {0.30f, 0.30f, 0.34f, 1.0f})
+            ->transform()->SetParent(lamp->transform(), false);
+        Primitive(PrimitiveType::Sphere, "Shade", {0.0f, 1.35f, 0.0f}, {0.9f, 0.6f, 0.9f}, {0.98f, 0.85f, 0.45f, 1.0f})
+            ->transform()->SetParent(lamp->transform(), false);
+    }
+    PictureRequests::Add("LampPicture", lamp);
+    Picture("ItemPicture", p, {1.0f, 1.0f}, {-36.0f, -296.0f}, {96.0f, 96.0f}, "LampPicture");
 
     // The icon set along the bottom right.
     const char* icons[] = {"Cash", "XP", "Lock", "Hand", "ArrowLeft", "ArrowUp", "ArrowDown", "ArrowRight", "Pause", "Gear"};

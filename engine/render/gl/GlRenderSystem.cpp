@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/host/PictureRequests.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -183,6 +184,9 @@ void GlRenderSystem::GatherViews() {
 
 void GlRenderSystem::DrawFrame() {
     if (!ready_ || width_ <= 0 || height_ <= 0) return;
+    for (const auto& request : PictureRequests::Take())
+        if (GameObject* model = request.model.Get(); model && !RenderPicture(request.sprite, *model))
+            Log::Warning("No picture for sprite \"" + request.sprite + "\": its model draws nothing or the atlas is full");
     const auto start = std::chrono::steady_clock::now();
     UpdateEnvironment();
     GatherViews();
@@ -342,6 +346,99 @@ void GlRenderSystem::DrawElement(const UIElement& e, float ppu, bool snap) {
 
     // Any other graphic draws as its rectangle.
     ui_->Rect(m, mn, mx, e.color);
+}
+
+bool GlRenderSystem::RenderPicture(const std::string& name, const GameObject& model) {
+    if (!ready_) return false;
+    RenderView v;
+    Vector3 lo(1e30f), hi(-1e30f);
+    for (MeshRenderer* r : model.GetComponentsInChildren<MeshRenderer>(true)) {
+        const MeshGeometry* g = Geometry(r->mesh);
+        if (!g) continue;
+        const Matrix4 world = r->transform()->localToWorldMatrix();
+        const Vector3 bmin = r->mesh->boundsMin(), bmax = r->mesh->boundsMax();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p{corner & 1 ? bmax.x : bmin.x, corner & 2 ? bmax.y : bmin.y, corner & 4 ? bmax.z : bmin.z};
+            const Vector3 w = Vector3(world * Vector4(p, 1.0f));
+            lo = glm::min(lo, w);
+            hi = glm::max(hi, w);
+        }
+        for (const auto& mat : r->materials) {
+            if (!mat || mat->shader == ShaderKind::GlowOutline) continue;
+            MeshInstance m;
+            m.geometry = g;
+            m.model = world;
+            m.color = mat->GetColor("_Color");
+            m.emission = mat->HasColor("_EmissionColor") ? mat->GetColor("_EmissionColor") : Color(0.0f);
+            m.unlit = mat->shader == ShaderKind::Unlit;
+            v.meshes.push_back(m);
+        }
+    }
+    if (v.meshes.empty()) return false;
+
+    // Twice the cell's size, averaged down afterwards: smooth edges without multisampling.
+    constexpr int kSize = SpriteAtlas::kCell * 2;
+    const Vector3 centre = (lo + hi) * 0.5f;
+    const float radius = std::max(glm::length(hi - lo) * 0.5f, 0.01f);
+    const float fov = 30.0f;
+    const float distance = radius / std::sin(glm::radians(fov * 0.5f)) * 1.05f;
+    const Vector3 dir = glm::normalize(Vector3{0.45f, -0.4f, 1.0f});  // looking along +Z, down and right
+    v.eye = centre - dir * distance;
+    v.forward = dir;
+    v.view = glm::lookAtLH(v.eye, centre, Vector3{0.0f, 1.0f, 0.0f});
+    v.projection = glm::perspectiveLH_NO(glm::radians(fov), 1.0f, distance * 0.05f, distance * 3.0f);
+    v.viewportWidth = v.viewportHeight = kSize;
+    v.drawSky = false;
+    v.clearToColor = true;
+    v.clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
+    v.shadows = false;
+
+    unsigned fbo = 0, color = 0, depth = 0;
+    glGenFramebuffers(1, &fbo);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSize, kSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::vector<unsigned char> big(static_cast<std::size_t>(kSize) * kSize * 4);
+    if (complete) {
+        v.framebuffer = fbo;
+        UpdateEnvironment();
+        scene_->DrawView(v, environment_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, big.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    if (!complete) return false;
+
+    // Average 2x2 blocks (colour weighted by alpha, so edges do not darken) and flip to rows
+    // from the top.
+    constexpr int kCell = SpriteAtlas::kCell;
+    std::vector<unsigned char> cell(static_cast<std::size_t>(kCell) * kCell * 4);
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const unsigned char* p = &big[((2 * y + dy) * kSize + 2 * x + dx) * 4];
+                    const float a = p[3] / 255.0f;
+                    for (int k = 0; k < 3; ++k) sum[k] += p[k] * a;
+                    sum[3] += a;
+                }
+            unsigned char* out = &cell[((kCell - 1 - y) * kCell + x) * 4];
+            for (int k = 0; k < 3; ++k) out[k] = static_cast<unsigned char>(sum[3] > 0.0f ? std::lround(sum[k] / sum[3]) : 0);
+            out[3] = static_cast<unsigned char>(std::lround(sum[3] / 4.0f * 255.0f));
+        }
+    return sprites_.AddPicture(name, cell);
 }
 
 void GlRenderSystem::DrawText(const Matrix4& m, const std::string& text, bool bold, float size, Vector2 centre,

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Mesh;
 struct UIElement;
 
@@ -49,6 +50,12 @@ public:
     void Render() override;
     /// Draws the frame now (Render calls it; tests call it after changing the scene).
     void DrawFrame();
+
+    /// Renders `model` (an object tree, a template too) once into the sprite `name`: seen from
+    /// the front, a little from the left and above, lit by the sun, on a clear background.
+    /// The item pictures and bidder avatars come from here. False when nothing in it draws or
+    /// the atlas is full.
+    bool RenderPicture(const std::string& name, const GameObject& model);
 
     GlyphAtlas& glyphs() { return glyphs_; }
     SpriteAtlas& sprites() { return sprites_; }

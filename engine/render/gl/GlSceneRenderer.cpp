@@ -496,12 +496,12 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     const bool shadows = view.shadows && !view.meshes.empty();
     if (shadows) DrawShadows(view, env, lightViewProj);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
     glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     glScissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     glEnable(GL_SCISSOR_TEST);
     if (view.clearToColor) {
-        glClearColor(view.clearColor.x, view.clearColor.y, view.clearColor.z, 1.0f);
+        glClearColor(view.clearColor.x, view.clearColor.y, view.clearColor.z, view.clearColor.w);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     if (view.clearDepth) {

@@ -73,6 +73,8 @@ struct RenderView {
     Vector3 eye{0.0f};
     /// Where the camera looks (world space, unit length): shadows are kept ahead of it.
     Vector3 forward{0.0f, 0.0f, 1.0f};
+    /// The framebuffer drawn into; 0 is the window.
+    unsigned framebuffer = 0;
     /// Pixels, origin at the bottom left of the drawable.
     int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     /// Clear to sky (a base camera) or only clear depth (a camera drawn over another).

@@ -60,8 +60,8 @@ TEST_F(GlRenderSystemTest, RedBoxInFrontOfTheCameraIsRedAtTheScreenCentre) {
     // A layer the camera does not draw leaves the background.
     box->SetLayer(5);
     FindObjectOfType<Camera>()->cullingMask = ~(1u << 5);
-    c = Draw().At(kWidth / 2, kHeight / 2);
-    EXPECT_LT(c[0], 40) << "a culled layer was drawn";
+    Picture culled = Draw();
+    EXPECT_LT(culled.At(kWidth / 2, kHeight / 2)[0], 40) << "a culled layer was drawn";
 }
 
 TEST_F(GlRenderSystemTest, LabelTextChangesThePixelsWhereItStands) {
