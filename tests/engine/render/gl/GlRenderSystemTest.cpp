@@ -64,6 +64,30 @@ TEST_F(GlRenderSystemTest, RedBoxInFrontOfTheCameraIsRedAtTheScreenCentre) {
     EXPECT_LT(culled.At(kWidth / 2, kHeight / 2)[0], 40) << "a culled layer was drawn";
 }
 
+TEST_F(GlRenderSystemTest, HeldItemCameraDrawsItsLayerOverTheScene) {
+    Camera* scene = DarkCamera();
+    scene->cullingMask = ~(1u << 8);
+    GameObject* overlayObject = GameObject::Create("HeldItemCamera");
+    overlayObject->transform()->SetLocalPosition({0.0f, 0.0f, -4.0f});
+    auto* overlay = overlayObject->AddComponent<Camera>();
+    overlay->clearFlags = CameraClear::DepthOnly;
+    overlay->cullingMask = 1u << 8;
+    overlay->depth = 1.0f;
+    MeshRenderer::CreatePrimitive(PrimitiveType::Box, "Wall")->GetComponent<MeshRenderer>()->material()->SetColor(
+        {1.0f, 0.0f, 0.0f, 1.0f});
+    // Behind the wall, yet on the held item's layer: it shows in front.
+    GameObject* held = MeshRenderer::CreatePrimitive(PrimitiveType::Sphere, "Held");
+    held->transform()->SetLocalPosition({0.0f, 0.0f, 2.0f});
+    held->SetLayer(8);
+    held->GetComponent<MeshRenderer>()->material()->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    Picture p = Draw();
+    const unsigned char* c = p.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(c[1], 100);
+    EXPECT_LT(c[0], 60);
+    // Beside the small sphere, the wall of the scene camera is still there.
+    EXPECT_GT(p.At(kWidth / 2 + 18, kHeight / 2)[0], 100);
+}
+
 TEST_F(GlRenderSystemTest, LabelTextChangesThePixelsWhereItStands) {
     DarkCamera();
     GameObject* go = ScreenElement({900.0f, 200.0f});
