@@ -49,10 +49,10 @@ TEST_F(FixedJointTest, WithoutAConnectedBodyItHoldsToTheWorld) {
 }
 
 TEST_F(FixedJointTest, BreaksAboveItsForceLimit) {
-    auto* joint = item->gameObject()->AddComponent<FixedJoint>();
+    Ref<FixedJoint> joint = item->gameObject()->AddComponent<FixedJoint>();
     joint->breakForce = 2.0f;  // the item weighs about 9.8 N
     Seconds(0.5f);
-    EXPECT_TRUE(joint->IsDestroyed());
+    EXPECT_FALSE(joint) << "a broken joint destroys itself";
     EXPECT_LT(item->transform()->position().y, 0.8f);
 }
 
