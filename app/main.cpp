@@ -7,6 +7,7 @@
 #include "engine/host/HeadlessRunner.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "src/auction/ItemGroupLibrary.h"
 #include "src/world/BuildList.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::BuildList::Register();
     engine::SceneManager::LoadScene(0);
     engine::HeadlessRunner::RunSeconds(seconds);
