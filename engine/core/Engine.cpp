@@ -13,6 +13,13 @@
 namespace engine {
 namespace {
 double fixedAccumulator = 0.0;
+
+// By index: a handler run from a system (a button press, a sound) may make another system,
+// and a push_back would invalidate a range-for's iterator.
+template <class F>
+void EachSystem(std::vector<std::unique_ptr<EngineSystem>>& systems, F&& call) {
+    for (std::size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
+}
 }
 
 std::vector<std::unique_ptr<EngineSystem>>& Engine::Systems() {
@@ -29,26 +36,26 @@ void Engine::Frame(float realDeltaSeconds) {
         fixedAccumulator -= Time::kFixedStep;
         FrameClock::BeginFixedStep();
         Lifecycle::FixedUpdate();
-        for (auto& s : Systems()) s->FixedStep(Time::kFixedStep);
+        EachSystem(Systems(), [](EngineSystem& s) { s.FixedStep(Time::kFixedStep); });
         FrameClock::EndFixedStep();
     }
 
-    for (auto& s : Systems()) s->RoutePointers();
+    EachSystem(Systems(), [](EngineSystem& s) { s.RoutePointers(); });
     Lifecycle::Update();
     RoutineScheduler::Tick();
     DelayedCalls::Tick();
     Lifecycle::TickDelayedDestroys();
     TweenManager::Tick();
     Lifecycle::LateUpdate();
-    for (auto& s : Systems()) s->Render();
+    EachSystem(Systems(), [](EngineSystem& s) { s.Render(); });
     SceneManager::ProcessLoads();
-    for (auto& s : Systems()) s->FrameEnd();
+    EachSystem(Systems(), [](EngineSystem& s) { s.FrameEnd(); });
     Lifecycle::ReleaseDestroyed();
     SceneManager::ReleaseUnloaded();
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
-    for (auto& s : Systems()) s->SceneUnloading(scene);
+    EachSystem(Systems(), [&](EngineSystem& s) { s.SceneUnloading(scene); });
 }
 
 void Engine::Reset() {
