@@ -9,7 +9,9 @@
 namespace testing_support {
 
 /// A fresh engine per test: no scenes, no routines, clocks at zero, 60 fps headless frames,
-/// and a capture of the log.
+/// and a capture of the log. The objects a test made are destroyed in TearDown, with their
+/// OnDisable and OnDestroy: whatever those write to must outlive the test body (make it a
+/// member of the fixture, not a local).
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

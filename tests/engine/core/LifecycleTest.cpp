@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "support/EngineTest.h"
+#include "support/Recorder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing_support::EngineTest;
+using testing_support::Recorder;
+
+namespace {
+
+}  // namespace
+
+/// The journal outlives the test body: the objects are destroyed (and write to it) in TearDown.
+class LifecycleTest : public EngineTest {
+protected:
+    Recorder* AddRecorder(GameObject* go, const std::string& label) {
+        return go->AddComponent<Recorder>(label, &journal);
+    }
+    std::vector<std::string> journal;
+};
+
+TEST_F(LifecycleTest, AddComponentAtRunTimeAwakesAtOnceAndStartsBeforeTheFirstUpdate) {
+    GameObject* go = GameObject::Create("A");
+    AddRecorder(go, "a");
+    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable"));
+    Frames(2);
+    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"));
+}
+
+TEST_F(LifecycleTest, InstantiateAwakesTheWholeCopyOnceItExistsAndLeavesInactiveObjectsAsleep) {
+    GameObject* templ;
+    {
+        Scene::CreationScope scope(SceneManager::TemplateScene());
+        templ = GameObject::Create("Root");
+        AddRecorder(templ, "root");
+        GameObject* child = GameObject::Create("Child", templ->transform());
+        AddRecorder(child, "child");
+        GameObject* sleeper = GameObject::Create("Sleeper", templ->transform());
+        sleeper->SetActive(false);
+        AddRecorder(sleeper, "sleeper");
+    }
+    EXPECT_TRUE(journal.empty()) << "templates never run the lifecycle";
+
+    GameObject* copy = Instantiate(templ);
+    EXPECT_EQ(copy->name(), "Root(Clone)");
+    EXPECT_THAT(journal, ElementsAre("root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"));
+
+    journal.clear();
+    copy->transform()->Find("Sleeper")->gameObject()->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("sleeper:Awake", "sleeper:OnEnable"));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationDoesNotAwakeAgain) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    AddRecorder(child, "c");
+    Frames(1);
+    journal.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    Frames(1);
+    parent->SetActive(true);
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("c:OnDisable", "c:OnEnable", "c:Update"));
+}
+
+TEST_F(LifecycleTest, ScenesBuildWithFieldsInPlaceBeforeAwake) {
+    struct Wired : Component {
+        int value = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = value; }
+    };
+    SceneManager::AddToBuildList("Wiring", [] {
+        GameObject::Create("W")->AddComponent<Wired>()->value = 7;
+    });
+    SceneManager::LoadScene(0);
+    auto* w = FindObjectOfType<Wired>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, DestroyIsImmediateForTheGameButMemoryLivesToTheFrameEnd) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    Recorder* r = AddRecorder(child, "c");
+    Ref<Recorder> ref(r);
+    Ref<GameObject> childRef(child);
+    Frames(1);
+    journal.clear();
+
+    Destroy(child);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    EXPECT_THAT(journal, ElementsAre("c:OnDisable", "c:OnDestroy"));
+    EXPECT_EQ(r->label, "c") << "memory stays until the frame ends";
+
+    Destroy(child);  // twice: nothing more happens
+    EXPECT_EQ(journal.size(), 2u);
+    Frames(1);
+    EXPECT_EQ(journal.size(), 2u) << "no callbacks after destruction";
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    Ref<GameObject> go(GameObject::Create("Later"));
+    Destroy(go.Get(), 1.0f);
+    Seconds(0.95f);
+    EXPECT_TRUE(go);
+    Seconds(0.1f);
+    EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, LookUpsFollowTreeOrderAndActivity) {
+    struct Marker : Component {};
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A", root->transform());
+    GameObject* b = GameObject::Create("B", root->transform());
+    GameObject* a1 = GameObject::Create("A1", a->transform());
+    Marker* mb = b->AddComponent<Marker>();
+    Marker* ma1 = a1->AddComponent<Marker>();
+    a1->SetTag("Loot");
+
+    EXPECT_THAT(root->GetComponentsInChildren<Marker>(), ElementsAre(ma1, mb));
+    EXPECT_EQ(FindObjectOfType<Marker>(), ma1);
+    EXPECT_EQ(GameObject::FindWithTag("Loot"), a1);
+    EXPECT_EQ(a1->GetComponentInParent<Transform>(), a1->transform());
+
+    a->SetActive(false);
+    EXPECT_THAT(root->GetComponentsInChildren<Marker>(), ElementsAre(mb));
+    EXPECT_THAT(root->GetComponentsInChildren<Marker>(true), ElementsAre(ma1, mb));
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), ma1);
+    EXPECT_EQ(FindObjectOfType<Marker>(), mb);
+    EXPECT_EQ(GameObject::FindWithTag("Loot"), nullptr);
+}
+
+TEST_F(LifecycleTest, LayersOutsideTheRangeAreRefused) {
+    GameObject* go = GameObject::Create("L");
+    go->SetLayer(9);
+    go->SetLayer(32);
+    go->SetLayer(-1);
+    EXPECT_EQ(go->layer(), 9);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST_F(LifecycleTest, ResourcesBuildATemplateOnceAndReportMissingPaths) {
+    int builds = 0;
+    Resources::Register("Things/Crate", [&] {
+        ++builds;
+        return GameObject::Create("Crate");
+    });
+    GameObject* first = Resources::Load("Things/Crate");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Resources::Load("Things/Crate"), first);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(first->scene()->IsLive());
+    EXPECT_EQ(Resources::Load("Things/Nothing"), nullptr);
+    Resources::Clear();
+}
