@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/ItemFactory.h"
 #include "src/auction/ItemGroupLibrary.h"
@@ -115,5 +117,36 @@ TEST_F(ItemGroupContentTest, EveryGroupBuildsAPickableLot) {
         }
         ItemsPriceCalculationHandler::CalculateBiddingRange(lot);
         EXPECT_GT(ItemsPriceCalculationHandler::BiddingStartingPrice(), 0.0f);
+    }
+}
+
+// The drawn model must fill its collider: a model outside the box floats or sinks through
+// things, and one much smaller than the box is picked up by thin air.
+TEST_F(ItemGroupContentTest, ModelsAreDrawnInsideTheirColliders) {
+    for (const ItemGroupDefinition& group : ItemGroupLibrary::Groups()) {
+        const GameObject* lotTemplate = Resources::Load("ItemGroupPrefabs/ItemsGroup" + std::to_string(group.number));
+        ASSERT_NE(lotTemplate, nullptr);
+        for (std::size_t i = 0; i < group.items.size(); ++i) {
+            const ItemDefinition& data = group.items[i];
+            SCOPED_TRACE(data.itemName);
+            const GameObject* item = lotTemplate->transform()->GetChild(static_cast<int>(i))->gameObject();
+            auto* main = item->GetComponent<MeshRenderer>();
+            ASSERT_NE(main, nullptr) << "the item object draws its main colour itself";
+            EXPECT_EQ(main->material()->color(), data.model.front().color);
+
+            Vector3 lo(1e9f), hi(-1e9f);
+            for (const MeshRenderer* renderer : item->GetComponentsInChildren<MeshRenderer>()) {
+                ASSERT_GT(renderer->mesh->triangleCount(), 0);
+                lo = glm::min(lo, renderer->mesh->boundsMin());
+                hi = glm::max(hi, renderer->mesh->boundsMax());
+            }
+            Vector3 boxLo = data.colliderCenter - data.colliderSize * 0.5f;
+            Vector3 boxHi = data.colliderCenter + data.colliderSize * 0.5f;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GE(lo[axis], boxLo[axis] - 0.01f) << "axis " << axis;
+                EXPECT_LE(hi[axis], boxHi[axis] + 0.01f) << "axis " << axis;
+                EXPECT_GE(hi[axis] - lo[axis], 0.8f * data.colliderSize[axis]) << "axis " << axis;
+            }
+        }
     }
 }
