@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "src/auction/AuctionGroup.h"
 #include "src/auction/ItemFactory.h"
 #include "src/auction/ItemGroupFile.h"
 #include "src/auction/ItemGroupLibrary.h"
@@ -163,4 +165,19 @@ TEST_F(EngineTest, GroupFileThatIsNotAnObjectOrHasNoItems) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "G.json: field \"items\" cannot be read"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "H.json: field \"items\" must be a list of at least one item"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "I.json: is not valid JSON"));
+}
+
+TEST_F(EngineTest, DecoratorsSeeEveryItemOfABuiltTemplate) {
+    ItemGroupLibrary::RegisterAll();
+    std::vector<std::string> seen;
+    ItemGroupLibrary::AddItemDecorator([&seen](GameObject& item, const ItemDefinition& data) {
+        EXPECT_TRUE(item.CompareTag("pickableItem"));
+        EXPECT_EQ(item.name(), data.itemName);
+        seen.push_back(data.itemName);
+    });
+    AuctionGroup* lot = ItemFactory::CreateItemGroup("ItemsGroup1");
+    ItemFactory::CreateItemGroup("ItemsGroup1");
+    ItemGroupLibrary::ClearItemDecorators();
+    ASSERT_NE(lot, nullptr);
+    EXPECT_EQ(seen.size(), 6u) << "once per item, when the template is built, not per lot";
 }
