@@ -5,17 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/auction/ItemGroupDefinition.h"
-
-// Bodies come from the physics part of the engine; until it is in the build, items have none.
-#if __has_include("engine/physics/Rigidbody.h") && __has_include("engine/physics/BoxCollider.h")
-#define BIDTOWN_ITEM_BODIES 1
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#endif
 
 using namespace engine;
 
@@ -88,13 +83,11 @@ void ItemModelBuilder::AddModel(GameObject& itemObject, const ItemDefinition& it
 }
 
 void ItemModelBuilder::AddBody(GameObject& itemObject, const ItemDefinition& item) {
-#ifdef BIDTOWN_ITEM_BODIES
     auto* body = itemObject.AddComponent<Rigidbody>();
     body->mass = item.mass;
     auto* collider = itemObject.AddComponent<BoxCollider>();
     collider->center = item.colliderCenter;
     collider->size = item.colliderSize;
-#endif
 }
 
 }  // namespace bidtown

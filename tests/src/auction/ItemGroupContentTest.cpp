@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/ItemFactory.h"
@@ -148,5 +150,40 @@ TEST_F(ItemGroupContentTest, ModelsAreDrawnInsideTheirColliders) {
                 EXPECT_GE(hi[axis] - lo[axis], 0.8f * data.colliderSize[axis]) << "axis " << axis;
             }
         }
+    }
+}
+
+// Every lot dropped a little above a unit floor lands where it was laid out: no item is thrown
+// about by an overlapping neighbour, topples, falls through the floor or keeps rolling.
+TEST_F(ItemGroupContentTest, LotsSettleOnTheUnitFloor) {
+    auto* floor = GameObject::Create("UnitFloor");
+    floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<BoxCollider>()->size = {20.0f, 1.0f, 20.0f};
+
+    for (const ItemGroupDefinition& group : ItemGroupLibrary::Groups()) {
+        SCOPED_TRACE(group.file);
+        AuctionGroup* lot = ItemFactory::CreateItemGroup("ItemsGroup" + std::to_string(group.number));
+        ASSERT_NE(lot, nullptr);
+        for (std::size_t i = 0; i < group.items.size(); ++i) {
+            auto* body = lot->AuctionItems()[i]->GetComponent<Rigidbody>();
+            auto* box = lot->AuctionItems()[i]->GetComponent<BoxCollider>();
+            ASSERT_TRUE(body && box);
+            EXPECT_EQ(body->mass, group.items[i].mass);
+            EXPECT_EQ(box->size, group.items[i].colliderSize);
+        }
+        constexpr float kDrop = 0.2f;
+        lot->transform()->SetPosition({0.0f, kDrop, 0.0f});
+        Seconds(2.0f);
+        for (std::size_t i = 0; i < group.items.size(); ++i) {
+            const ItemDefinition& data = group.items[i];
+            SCOPED_TRACE(data.itemName);
+            const AuctionItem* item = lot->AuctionItems()[i];
+            Vector3 moved = item->transform()->localPosition() - (data.position - Vector3(0.0f, kDrop, 0.0f));
+            EXPECT_LT(glm::length(moved), 0.1f) << "moved by " << moved.x << ", " << moved.y << ", " << moved.z;
+            EXPECT_LT(glm::length(item->GetComponent<Rigidbody>()->velocity), 0.05f);
+            EXPECT_GT(glm::dot(item->transform()->up(), Math::Up), 0.99f) << "toppled";
+        }
+        lot->RemoveItem();
+        Frames(1);
     }
 }

@@ -1,0 +1,645 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+using namespace detail;
+
+namespace {
+
+template <class T>
+void EraseValue(std::vector<T*>& list, T* value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+/// World placement of a collider's shape: its transform, moved to its centre.
+btTransform ShapePose(const Collider* c, bool upright) {
+    const Transform* t = c->transform();
+    Quaternion rot = upright ? Math::Identity : t->rotation();
+    Vector3 pos = upright ? t->position() + c->center : t->TransformPoint(c->center);
+    return bt::ToBt(pos, rot);
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (; t->parent(); t = t->parent()) ++d;
+    return d;
+}
+
+/// Receivers of a callback about `self`: every component of its object and, when the body
+/// sits on another object, of the body's object; taken as references so that a callback
+/// destroying something is safe.
+std::vector<Ref<Component>> Receivers(Collider* self) {
+    std::vector<Ref<Component>> out;
+    auto addObject = [&](GameObject* go) {
+        if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
+        for (const auto& c : go->components())
+            if (c.get() != go->transform()) out.emplace_back(c.get());
+    };
+    GameObject* own = self->gameObject();
+    addObject(own);
+    if (!self->IsDestroyed())
+        if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != own) addObject(rb->gameObject());
+    return out;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_->setGravity(bt::ToBt(Physics::gravity()));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally every component has left before its scene goes; anything still here (an object
+    // moved out of the scene) is cut loose so it never points at a dead world.
+    for (VehicleController* v : std::vector(vehicles_)) {
+        v->runtime_.Reset();
+        v->world_ = nullptr;
+    }
+    for (FixedJoint* j : std::vector(joints_)) {
+        if (j->runtime_ && j->runtime_->constraint) world_->removeConstraint(j->runtime_->constraint.get());
+        j->runtime_.Reset();
+        j->world_ = nullptr;
+    }
+    for (Rigidbody* b : std::vector(bodies_)) {
+        RemoveBodyFromWorld(b);
+        b->runtime_.Reset();
+        b->world_ = nullptr;
+    }
+    for (Collider* c : std::vector(colliders_)) {
+        RemoveStandalone(c);
+        c->runtime_.Reset();
+        c->world_ = nullptr;
+    }
+}
+
+PhysicsWorld* PhysicsWorld::For(const GameObject* object) {
+    Scene* scene = object ? object->scene() : nullptr;
+    if (!scene || !scene->IsLive()) return nullptr;
+    Engine::System<PhysicsSystem>();
+    return &scene->Extension<PhysicsWorld>();
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (!object) return nullptr;
+    switch (static_cast<OwnerKind>(object->getUserIndex())) {
+        case OwnerKind::Collider: return static_cast<Collider*>(object->getUserPointer());
+        case OwnerKind::Body: {
+            auto* rb = static_cast<Rigidbody*>(object->getUserPointer());
+            const auto& list = rb->runtime_->colliders;
+            if (list.empty()) return nullptr;
+            if (childIndex < 0 || childIndex >= static_cast<int>(list.size())) childIndex = 0;
+            return list[childIndex];
+        }
+        default: return nullptr;
+    }
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
+    if (!object || static_cast<OwnerKind>(object->getUserIndex()) != OwnerKind::Body) return nullptr;
+    return static_cast<Rigidbody*>(object->getUserPointer());
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider* c) {
+    c->runtime_.Reset(new ColliderRuntime, &DeleteRuntime<ColliderRuntime>);
+    colliders_.push_back(c);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (c->runtime_) {
+        RemoveStandalone(c);
+        if (Rigidbody* b = c->runtime_->body) {
+            // The compound still points at this collider's shape: take the body out until it
+            // is rebuilt without it.
+            RemoveBodyFromWorld(b);
+            MarkBodyDirty(b);
+        }
+    }
+    DropPairsOf(c);
+    EraseValue(colliders_, c);
+    if (c->runtime_ && c->runtime_->body) EraseValue(c->runtime_->body->runtime_->colliders, c);
+    c->runtime_.Reset();
+}
+
+void PhysicsWorld::Add(Rigidbody* b) {
+    b->runtime_.Reset(new BodyRuntime, &DeleteRuntime<BodyRuntime>);
+    bodies_.push_back(b);
+    // Colliders below may now belong to this body.
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* b) {
+    if (!b->runtime_) return;
+    for (VehicleController* v : vehicles_)
+        if (v->runtime_ && v->runtime_->chassis == b->runtime_->body.get()) {
+            world_->removeAction(v->runtime_->vehicle.get());
+            v->runtime_.Reset();
+        }
+    DetachJointsOf(b);
+    RemoveBodyFromWorld(b);
+    for (Collider* c : b->runtime_->colliders) {
+        if (c->runtime_) c->runtime_->body = nullptr;
+        DropPairsOf(c);
+    }
+    EraseValue(bodies_, b);
+    b->runtime_.Reset();
+    dirty_ = true;
+}
+
+void PhysicsWorld::Add(FixedJoint* j) {
+    joints_.push_back(j);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(FixedJoint* j) {
+    if (j->runtime_ && j->runtime_->constraint) world_->removeConstraint(j->runtime_->constraint.get());
+    j->runtime_.Reset();
+    EraseValue(joints_, j);
+}
+
+void PhysicsWorld::Add(VehicleController* v) {
+    vehicles_.push_back(v);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(VehicleController* v) {
+    if (v->runtime_ && v->runtime_->vehicle) world_->removeAction(v->runtime_->vehicle.get());
+    v->runtime_.Reset();
+    EraseValue(vehicles_, v);
+}
+
+void PhysicsWorld::MarkBodyDirty(Rigidbody* b) {
+    if (b->runtime_) b->runtime_->needsRebuild = true;
+    dirty_ = true;
+}
+
+void PhysicsWorld::DetachJointsOf(Rigidbody* b) {
+    btRigidBody* rb = b->runtime_ ? b->runtime_->body.get() : nullptr;
+    if (!rb) return;
+    for (FixedJoint* j : joints_) {
+        auto* rt = j->runtime_.Get();
+        if (rt && rt->constraint && (rt->a == rb || rt->b == rb)) {
+            world_->removeConstraint(rt->constraint.get());
+            j->runtime_.Reset();
+        }
+    }
+    dirty_ = true;
+}
+
+// ---- building ----
+
+void PhysicsWorld::AddStandalone(Collider* c) {
+    ColliderRuntime& rt = *c->runtime_;
+    if (!rt.shape) return;
+    rt.object = std::make_unique<btCollisionObject>();
+    rt.object->setCollisionShape(rt.shape.get());
+    rt.object->setUserPointer(c);
+    rt.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
+    int groupBits = group::Static, mask = group::StaticMask;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c->isTrigger) {
+        groupBits = group::Trigger;
+        mask = group::TriggerMask;
+        flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    } else if (c->IsCharacter()) {
+        groupBits = group::Character;
+        mask = group::CharacterMask;
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    rt.object->setCollisionFlags(flags);
+    rt.lastPose = ShapePose(c, c->IsCharacter());
+    rt.object->setWorldTransform(rt.lastPose);
+    rt.object->setInterpolationWorldTransform(rt.lastPose);
+    // Triggers and characters must keep meeting resting bodies; statics need no activity.
+    if (c->isTrigger || c->IsCharacter()) rt.object->setActivationState(DISABLE_DEACTIVATION);
+    world_->addCollisionObject(rt.object.get(), groupBits, mask);
+    rt.inWorld = true;
+}
+
+void PhysicsWorld::RemoveStandalone(Collider* c) {
+    ColliderRuntime* rt = c->runtime_.Get();
+    if (!rt || !rt->object) return;
+    if (rt->inWorld) world_->removeCollisionObject(rt->object.get());
+    rt->inWorld = false;
+    rt->object.reset();
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
+    BodyRuntime* rt = b->runtime_.Get();
+    if (!rt || !rt->inWorld) return;
+    world_->removeRigidBody(rt->body.get());
+    rt->inWorld = false;
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody* b) {
+    BodyRuntime& rt = *b->runtime_;
+    RemoveBodyFromWorld(b);
+    rt.colliders.clear();
+    for (Collider* c : colliders_)
+        if (c->runtime_ && c->runtime_->body == b && c->runtime_->shape) rt.colliders.push_back(c);
+    std::sort(rt.colliders.begin(), rt.colliders.end(),
+              [](const Collider* x, const Collider* y) { return x->serial() < y->serial(); });
+
+    const Transform* bt = b->transform();
+    const Vector3 bodyPos = bt->position();
+    const Quaternion invRot = glm::inverse(bt->rotation());
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rt.colliders.size()));
+    for (Collider* c : rt.colliders) {
+        const Transform* ct = c->transform();
+        Vector3 local = invRot * (ct->TransformPoint(c->center) - bodyPos);
+        Quaternion localRot = invRot * ct->rotation();
+        compound->addChildShape(bt::ToBt(local, localRot), c->runtime_->shape.get());
+    }
+    btCollisionShape* shape = compound.get();
+    if (rt.colliders.empty()) {
+        if (!rt.emptyShape) rt.emptyShape = std::make_unique<btEmptyShape>();
+        shape = rt.emptyShape.get();
+    }
+    if (!rt.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
+        rt.body = std::make_unique<btRigidBody>(info);
+        rt.body->setUserPointer(b);
+        rt.body->setUserIndex(static_cast<int>(OwnerKind::Body));
+        rt.body->setFlags(rt.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rt.body->setLinearVelocity(bt::ToBt(b->velocity));
+        rt.body->setAngularVelocity(bt::AxialToBt(b->angularVelocity));
+        rt.readVelocity = b->velocity;
+        rt.readAngular = b->angularVelocity;
+    } else {
+        rt.body->setCollisionShape(shape);
+    }
+    rt.compound = std::move(compound);
+    btTransform pose = bt::ToBt(bodyPos, bt->rotation());
+    rt.body->setWorldTransform(pose);
+    rt.body->setInterpolationWorldTransform(pose);
+    rt.writtenTransform = bt;
+    rt.writtenVersion = bt->version();
+    rt.needsRebuild = false;
+    rt.appliedMass = -1.0f;  // forces ApplyBodySettings to add it back
+    ApplyBodySettings(b);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
+    BodyRuntime& rt = *b->runtime_;
+    btRigidBody* body = rt.body.get();
+    if (!body) return;
+    bool kinematic = b->isKinematic;
+    if (!kinematic && !(b->mass > 0.0f)) {
+        if (!rt.misconfiguredReported)
+            Log::Error("Rigidbody on '" + b->name() + "' has no mass and is not kinematic; it is held in place");
+        rt.misconfiguredReported = true;
+        kinematic = true;
+    }
+    const bool ccd = b->collisionDetectionMode == CollisionDetectionMode::Continuous;
+    const bool wasKinematic = rt.appliedKinematic;
+    RemoveBodyFromWorld(b);
+
+    int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) {
+        body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setMassProps(0.0f, btVector3(0, 0, 0));
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        body->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body->setCollisionFlags(flags);
+        btVector3 inertia(0, 0, 0);
+        if (rt.colliders.empty()) inertia = btVector3(1, 1, 1) * (0.1f * b->mass);
+        else rt.compound->calculateLocalInertia(b->mass, inertia);
+        body->setMassProps(b->mass, inertia);
+        body->forceActivationState(rt.neverSleep ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        body->setDeactivationTime(0.0f);
+        if (wasKinematic) {
+            body->setLinearVelocity(bt::ToBt(b->velocity));
+            body->setAngularVelocity(bt::AxialToBt(b->angularVelocity));
+        }
+    }
+    body->updateInertiaTensor();
+    body->setDamping(std::clamp(b->drag, 0.0f, 1.0f), std::clamp(b->angularDrag, 0.0f, 1.0f));
+    if (ccd && !rt.colliders.empty()) {
+        btVector3 lo, hi;
+        rt.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 ext = hi - lo;
+        float smallest = std::min({ext.x(), ext.y(), ext.z()});
+        body->setCcdMotionThreshold(smallest * 0.5f);
+        body->setCcdSweptSphereRadius(smallest * 0.4f);
+    } else {
+        body->setCcdMotionThreshold(0.0f);
+    }
+    // Interpolating from a stale pose would give a kinematic body a velocity it never had.
+    body->setInterpolationWorldTransform(body->getWorldTransform());
+
+    const int groupBits = kinematic ? group::Kinematic : group::Dynamic;
+    const int mask = rt.colliders.empty() ? 0 : (kinematic ? group::KinematicMask : group::DynamicMask);
+    world_->addRigidBody(body, groupBits, mask);
+    body->setGravity(b->useGravity && !kinematic ? bt::ToBt(Physics::gravity()) : btVector3(0, 0, 0));
+    rt.inWorld = true;
+    rt.appliedMass = b->mass;
+    rt.appliedKinematic = kinematic;
+    rt.appliedGravity = b->useGravity;
+    rt.appliedCcd = ccd;
+    rt.appliedDrag = b->drag;
+    rt.appliedAngularDrag = b->angularDrag;
+    rt.readVelocity = b->velocity;
+    rt.readAngular = b->angularVelocity;
+}
+
+void PhysicsWorld::SyncStructure() {
+    if (!dirty_) return;
+    dirty_ = false;
+    for (Collider* c : colliders_) {
+        ColliderRuntime& rt = *c->runtime_;
+        if (!rt.shape && !rt.object) {
+            rt.shape.reset(c->MakeShape(c->transform()->lossyScale(), rt));
+            if (!rt.shape) continue;
+        }
+        Rigidbody* owner = nullptr;
+        if (!c->isTrigger && !c->IsCharacter()) {
+            for (Transform* t = c->transform(); t && !owner; t = t->parent())
+                for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+                    if (rb->world_ == this && rb->runtime_) {
+                        owner = rb;
+                        break;
+                    }
+            if (owner && dynamic_cast<MeshCollider*>(c)) {
+                Log::Error("MeshCollider on '" + c->name() + "' can't move with a Rigidbody; it stays static");
+                owner = nullptr;
+            }
+        }
+        if (owner == rt.body && (owner || rt.object)) continue;
+        if (rt.body) MarkBodyDirty(rt.body);
+        if (owner) {
+            RemoveStandalone(c);
+            rt.body = owner;
+            MarkBodyDirty(owner);
+        } else {
+            rt.body = nullptr;
+            AddStandalone(c);
+        }
+    }
+    dirty_ = false;
+    for (Rigidbody* b : bodies_)
+        if (b->runtime_->needsRebuild) RebuildBody(b);
+    for (FixedJoint* j : joints_) j->Attach(*this);
+    for (VehicleController* v : vehicles_) v->Attach(*this);
+}
+
+void PhysicsWorld::PlaceStandalone(Collider* c) {
+    ColliderRuntime* rt = c->runtime_.Get();
+    if (!rt || !rt->object || !rt->inWorld) return;
+    btTransform pose = ShapePose(c, c->IsCharacter());
+    if (SameTransform(pose, rt->lastPose)) return;
+    rt->lastPose = pose;
+    rt->object->setWorldTransform(pose);
+    world_->updateSingleAabb(rt->object.get());
+}
+
+void PhysicsWorld::SyncPlacement() {
+    SyncStructure();
+    for (FixedJoint* j : std::vector(joints_)) j->Attach(*this);
+    for (Collider* c : colliders_) PlaceStandalone(c);
+    for (Rigidbody* b : bodies_) {
+        BodyRuntime& rt = *b->runtime_;
+        btRigidBody* body = rt.body.get();
+        if (!body || !rt.inWorld) continue;
+        const bool effectiveKinematic = b->isKinematic || !(b->mass > 0.0f);
+        if (b->mass != rt.appliedMass || effectiveKinematic != rt.appliedKinematic || b->useGravity != rt.appliedGravity ||
+            (b->collisionDetectionMode == CollisionDetectionMode::Continuous) != rt.appliedCcd || b->drag != rt.appliedDrag ||
+            b->angularDrag != rt.appliedAngularDrag)
+            ApplyBodySettings(b);
+        Transform* t = b->transform();
+        if (rt.appliedKinematic) {
+            if (rt.hasMoveTarget) t->SetPositionAndRotation(rt.movePosition, rt.moveRotation);
+            rt.hasMoveTarget = false;
+            body->setWorldTransform(bt::ToBt(t->position(), t->rotation()));
+            continue;
+        }
+        if (rt.hasMoveTarget) {
+            t->SetPositionAndRotation(rt.movePosition, rt.moveRotation);
+            rt.hasMoveTarget = false;
+        }
+        if (t != rt.writtenTransform || t->version() != rt.writtenVersion) {
+            // The game placed the body itself (or re-parented it, which keeps the world pose).
+            btTransform pose = bt::ToBt(t->position(), t->rotation());
+            body->setWorldTransform(pose);
+            body->setInterpolationWorldTransform(pose);
+            body->activate(true);
+            rt.writtenTransform = t;
+            rt.writtenVersion = t->version();
+        }
+        if (b->velocity != rt.readVelocity) {
+            body->setLinearVelocity(Math::IsFinite(b->velocity) ? bt::ToBt(b->velocity) : btVector3(0, 0, 0));
+            body->activate(true);
+        }
+        if (b->angularVelocity != rt.readAngular) {
+            body->setAngularVelocity(Math::IsFinite(b->angularVelocity) ? bt::AxialToBt(b->angularVelocity) : btVector3(0, 0, 0));
+            body->activate(true);
+        }
+        rt.preStepVelocity = bt::FromBt(body->getLinearVelocity());
+        if (rt.force != Vector3(0.0f)) body->applyCentralForce(bt::ToBt(rt.force));
+        if (rt.torque != Vector3(0.0f)) body->applyTorque(bt::AxialToBt(rt.torque));
+        rt.force = rt.torque = Vector3(0.0f);
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::Step(float dt) {
+    SyncPlacement();
+    world_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    for (FixedJoint* j : std::vector(joints_)) j->CheckBreak(dt);
+    GatherAndDeliver();
+    std::vector<Ref<VehicleController>> vehicles(vehicles_.begin(), vehicles_.end());
+    for (auto& v : vehicles)
+        if (v) v->PhysicsStep(dt);
+}
+
+void PhysicsWorld::WriteBack() {
+    // Parents first, so a child body's world placement is not shifted by its parent's write.
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(bodies_.size());
+    for (Rigidbody* b : bodies_) {
+        BodyRuntime& rt = *b->runtime_;
+        if (!rt.body || !rt.inWorld || rt.appliedKinematic) continue;
+        if (!rt.body->isActive()) {
+            // Asleep: nothing moved.
+            b->velocity = rt.readVelocity = Vector3(0.0f);
+            b->angularVelocity = rt.readAngular = Vector3(0.0f);
+            continue;
+        }
+        order.emplace_back(Depth(b->transform()), b);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : order) {
+        BodyRuntime& rt = *b->runtime_;
+        btRigidBody* body = rt.body.get();
+        const btTransform& pose = body->getWorldTransform();
+        Vector3 p = bt::FromBt(pose.getOrigin());
+        Quaternion q = bt::FromBt(pose.getRotation());
+        if (!Math::IsFinite(p) || !Math::IsFinite(q)) {
+            // Never hand the game a broken placement: put the body back where it was, at rest.
+            Log::Error("Rigidbody on '" + b->name() + "' left the simulation's range; it was reset");
+            Transform* t = b->transform();
+            btTransform back = bt::ToBt(t->position(), t->rotation());
+            body->setWorldTransform(back);
+            body->setLinearVelocity(btVector3(0, 0, 0));
+            body->setAngularVelocity(btVector3(0, 0, 0));
+            b->velocity = rt.readVelocity = Vector3(0.0f);
+            b->angularVelocity = rt.readAngular = Vector3(0.0f);
+            continue;
+        }
+        Transform* t = b->transform();
+        t->SetPositionAndRotation(p, glm::normalize(q));
+        rt.writtenTransform = t;
+        rt.writtenVersion = t->version();
+        b->velocity = rt.readVelocity = bt::FromBt(body->getLinearVelocity());
+        b->angularVelocity = rt.readAngular = bt::AxialFromBt(body->getAngularVelocity());
+    }
+}
+
+void PhysicsWorld::DropPairsOf(Collider* c) {
+    auto involves = [c](const PairKey& k) { return k.pa == c || k.pb == c; };
+    for (const PairKey& k : triggerPairs_)
+        if (involves(k)) pendingExits_.push_back(k);
+    triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), involves), triggerPairs_.end());
+    contactPairs_.erase(std::remove_if(contactPairs_.begin(), contactPairs_.end(), involves), contactPairs_.end());
+}
+
+namespace {
+
+void DeliverTrigger(Collider* self, Collider* other, bool enter) {
+    for (Ref<Component>& r : Receivers(self)) {
+        if (!r) continue;
+        if (enter) r->OnTriggerEnter(other);
+        else r->OnTriggerExit(other);
+    }
+}
+
+void DeliverContact(Collider* self, Collider* other, const Vector3& point, const Vector3& normalTowardsSelf,
+                    const Vector3& relVel) {
+    Collision collision;
+    collision.collider = other;
+    collision.rigidbody = other->IsDestroyed() ? nullptr : other->attachedRigidbody();
+    collision.relativeVelocity = relVel;
+    collision.contacts.push_back({point, normalTowardsSelf});
+    for (Ref<Component>& r : Receivers(self))
+        if (r) r->OnCollisionEnter(collision);
+}
+
+}  // namespace
+
+void PhysicsWorld::GatherAndDeliver() {
+    std::vector<PairKey> triggers;
+    std::vector<NewContact> contacts;
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btManifoldPoint& pt = m->getContactPoint(0);
+        Collider* c0 = ColliderOf(m->getBody0(), pt.m_index0);
+        Collider* c1 = ColliderOf(m->getBody1(), pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        if (c0->isTrigger || c1->isTrigger) {
+            if (c0->isTrigger && c1->isTrigger) continue;
+            Collider* trig = c0->isTrigger ? c0 : c1;
+            Collider* other = trig == c0 ? c1 : c0;
+            triggers.push_back({Ref<Collider>(trig), Ref<Collider>(other), trig, other, trig->serial(), other->serial()});
+            continue;
+        }
+        NewContact nc;
+        const bool swap = c1->serial() < c0->serial();
+        Collider* a = swap ? c1 : c0;
+        Collider* b = swap ? c0 : c1;
+        nc.key = {Ref<Collider>(a), Ref<Collider>(b), a, b, a->serial(), b->serial()};
+        nc.point = bt::FromBt(pt.getPositionWorldOnB());
+        // Bullet's normal points from body 1 towards body 0.
+        Vector3 towards0 = bt::FromBt(pt.m_normalWorldOnB);
+        nc.normalTowardsA = swap ? -towards0 : towards0;
+        // The velocities from before the step: after it, the contact has already stopped them.
+        auto velocityOf = [](const btCollisionObject* o) {
+            Rigidbody* rb = BodyOf(o);
+            return rb ? rb->runtime_->preStepVelocity : Vector3(0.0f);
+        };
+        Vector3 v0 = velocityOf(m->getBody0()), v1 = velocityOf(m->getBody1());
+        nc.relVelAminusB = swap ? v1 - v0 : v0 - v1;
+        contacts.push_back(std::move(nc));
+    }
+    std::sort(triggers.begin(), triggers.end());
+    triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
+    // Bullet can report one pair in several manifolds (one per compound child): keep the first.
+    std::stable_sort(contacts.begin(), contacts.end(), [](const NewContact& x, const NewContact& y) { return x.key < y.key; });
+    contacts.erase(std::unique(contacts.begin(), contacts.end(),
+                               [](const NewContact& x, const NewContact& y) { return x.key == y.key; }),
+                   contacts.end());
+
+    std::vector<PairKey> exits;
+    exits.swap(pendingExits_);
+    std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), triggers.begin(), triggers.end(), std::back_inserter(exits));
+    std::vector<PairKey> enters;
+    std::set_difference(triggers.begin(), triggers.end(), triggerPairs_.begin(), triggerPairs_.end(), std::back_inserter(enters));
+    std::vector<const NewContact*> started;
+    {
+        auto old = contactPairs_.begin();
+        for (const NewContact& nc : contacts) {
+            while (old != contactPairs_.end() && *old < nc.key) ++old;
+            if (old == contactPairs_.end() || !(*old == nc.key)) started.push_back(&nc);
+        }
+    }
+    triggerPairs_ = std::move(triggers);
+    contactPairs_.clear();
+    for (const NewContact& nc : contacts) contactPairs_.push_back(nc.key);
+
+    for (const PairKey& k : exits) {
+        DeliverTrigger(k.pa, k.pb, false);
+        DeliverTrigger(k.pb, k.pa, false);
+    }
+    for (const PairKey& k : enters) {
+        if (!k.a || !k.b) continue;
+        DeliverTrigger(k.pa, k.pb, true);
+        if (k.a && k.b) DeliverTrigger(k.pb, k.pa, true);
+    }
+    for (const NewContact* nc : started) {
+        if (!nc->key.a || !nc->key.b) continue;
+        DeliverContact(nc->key.pa, nc->key.pb, nc->point, nc->normalTowardsA, nc->relVelAminusB);
+        if (nc->key.a && nc->key.b) DeliverContact(nc->key.pb, nc->key.pa, nc->point, -nc->normalTowardsA, -nc->relVelAminusB);
+    }
+}
+
+void PhysicsWorld::FlushPendingExits() {
+    if (pendingExits_.empty()) return;
+    std::vector<PairKey> exits;
+    exits.swap(pendingExits_);
+    for (const PairKey& k : exits) {
+        DeliverTrigger(k.pa, k.pb, false);
+        DeliverTrigger(k.pb, k.pa, false);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    bool loaded = false;
+    unsigned generation = 0;
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+    bool dirty = false;           // memory differs from the file
+    bool changedThisFrame = false;
+    bool readOnly = false;        // the file could not be moved aside; never overwrite it
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+/// Saves once at the end of a frame in which something changed, and at engine shutdown.
+struct PrefsSaveSystem : EngineSystem {
+    void FrameEnd() override {
+        if (!S().changedThisFrame) return;
+        S().changedThisFrame = false;
+        PlayerPrefs::Save();
+    }
+    ~PrefsSaveSystem() override {
+        if (S().dirty) PlayerPrefs::Save();
+    }
+};
+
+std::string FreeBadName(const std::string& path) {
+    std::string bad = path + ".bad";
+    for (int i = 1; File::Exists(bad); ++i) bad = path + ".bad." + std::to_string(i);
+    return bad;
+}
+
+void Quarantine(Store& s, const std::string& reason) {
+    std::string bad = FreeBadName(s.path);
+    if (std::rename(s.path.c_str(), bad.c_str()) == 0) {
+        Log::Error("Preferences file '" + s.path + "' is unusable (" + reason + "); moved to '" + bad +
+                   "', starting with empty preferences");
+    } else {
+        s.readOnly = true;
+        Log::Error("Preferences file '" + s.path + "' is unusable (" + reason + ") and can't be moved aside (" +
+                   std::strerror(errno) + "); preferences are kept in memory only");
+    }
+}
+
+bool ParseEntry(const nlohmann::json& entry, Value& out) {
+    if (!entry.is_object() || entry.size() != 1) return false;
+    auto it = entry.begin();
+    if (it.key() == "int" && it->is_number_integer()) {
+        auto v = it->get<std::int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+        out = static_cast<int>(v);
+    } else if (it.key() == "float" && it->is_number()) {
+        out = it->get<float>();
+    } else if (it.key() == "float" && it->is_string()) {
+        const std::string& t = it->get_ref<const std::string&>();
+        if (t == "NaN") out = NAN;
+        else if (t == "Infinity") out = INFINITY;
+        else if (t == "-Infinity") out = -INFINITY;
+        else return false;
+    } else if (it.key() == "string" && it->is_string()) {
+        out = it->get<std::string>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Store& Loaded() {
+    Store& s = S();
+    if (s.loaded && s.generation == DataFolder::generation()) return s;
+    s = Store{};
+    s.loaded = true;
+    s.generation = DataFolder::generation();
+    s.path = DataFolder::ConfigFile("prefs.json");
+    if (!File::Exists(s.path)) return s;
+    std::string text;
+    if (!File::ReadAllText(s.path, text)) {
+        Quarantine(s, File::lastError());
+        return s;
+    }
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Quarantine(s, root.is_discarded() ? "not JSON" : "not a JSON object");
+        return s;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        Value v;
+        if (ParseEntry(*it, v)) s.values.emplace(it.key(), std::move(v));
+        else Log::Warning("Preferences file '" + s.path + "': skipped the unreadable entry '" + it.key() + "'");
+    }
+    return s;
+}
+
+void Changed(Store& s) {
+    s.dirty = true;
+    s.changedThisFrame = true;
+    Engine::System<PrefsSaveSystem>();
+}
+
+template <class T>
+const T* Find(const Store& s, std::string_view key) {
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+        if (const T* old = std::get_if<T>(&it->second); old && *old == value) return;
+        it->second = std::move(value);
+    } else {
+        s.values.emplace(std::string(key), std::move(value));
+    }
+    Changed(s);
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* v = Find<int>(Loaded(), key);
+    return v ? *v : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* v = Find<float>(Loaded(), key);
+    return v ? *v : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* v = Find<std::string>(Loaded(), key);
+    return v ? *v : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set<int>(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, std::string(value)); }
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Store& s = Loaded();
+    // Compare bits, so NaN and -0 are stored as given.
+    if (const float* old = Find<float>(s, key); old && std::memcmp(old, &value, sizeof value) == 0) return;
+    s.values[std::string(key)] = value;
+    Changed(s);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    const Store& s = Loaded();
+    return s.values.find(key) != s.values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    Changed(s);
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store& s = Loaded();
+    if (s.values.empty()) return;
+    s.values.clear();
+    Changed(s);
+}
+
+bool PlayerPrefs::Save() {
+    Store& s = Loaded();
+    if (!s.dirty) return true;
+    if (s.readOnly) return false;
+    nlohmann::json root = nlohmann::json::object();
+    for (const auto& [key, value] : s.values) {
+        if (const int* i = std::get_if<int>(&value)) {
+            root[key] = {{"int", *i}};
+        } else if (const float* f = std::get_if<float>(&value)) {
+            if (std::isfinite(*f)) root[key] = {{"float", *f}};
+            else root[key] = {{"float", std::isnan(*f) ? "NaN" : (*f > 0 ? "Infinity" : "-Infinity")}};
+        } else {
+            root[key] = {{"string", std::get<std::string>(value)}};
+        }
+    }
+    // Keys and strings may hold any bytes; bad UTF-8 is replaced rather than failing the save.
+    std::string text = root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    text.push_back('\n');
+    DataFolder::ConfigPath();  // make the folder if it went away
+    if (!File::WriteAllText(s.path, text)) return false;
+    s.dirty = false;
+    return true;
+}
+
+std::string PlayerPrefs::FilePath() { return Loaded().path; }
+
+void PlayerPrefs::Reload() { S() = Store{}; }
+
+}  // namespace engine
