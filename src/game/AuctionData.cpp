@@ -1,0 +1,10 @@
+#include "src/game/AuctionData.h"
+
+namespace bidtown {
+
+AuctionData::AuctionData()
+    : auctionUnitsWon(std::make_shared<std::vector<AuctionUnitWonData>>()),
+      auctionUnitsNotCompleted(std::make_shared<std::vector<AuctionUnitNotCompletedData>>()),
+      auctionItemDatas(std::make_shared<std::vector<AuctionItemData>>()) {}
+
+}  // namespace bidtown

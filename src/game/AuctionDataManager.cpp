@@ -1,0 +1,159 @@
+#include "src/game/AuctionDataManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
+#include "src/game/AuctionDataFormat.h"
+
+using namespace engine;
+
+namespace bidtown {
+
+namespace {
+
+template <class T>
+std::shared_ptr<std::vector<T>>& EnsureList(std::shared_ptr<std::vector<T>>& list) {
+    if (!list) list = std::make_shared<std::vector<T>>();
+    return list;
+}
+
+// Moves an unreadable save aside under the first free ".bad" name; the path it went to, or
+// empty when it could not be moved.
+std::string MoveAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int n = 1; n <= 100; ++n) {
+        std::string target = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        if (fs::exists(target, ec)) continue;
+        fs::rename(path, target, ec);
+        return ec ? std::string() : target;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string AuctionDataManager::FilePath() {
+    return DataFolder::File(fileName);
+}
+
+void AuctionDataManager::Awake() { LoadAuctionData(); }
+
+void AuctionDataManager::LoadAuctionData() {
+    std::string path = FilePath();
+    if (!File::Exists(path)) {
+        Log::Warning("No auction data file found.");
+        return;
+    }
+    std::string text, error;
+    if (!File::ReadAllText(path, text)) {
+        error = File::lastError();
+    } else if (auto wrapper = AuctionDataFormat::Read(text, &error)) {
+        auctionDataList = std::move(wrapper->auctionDataList);
+        Log::Info("Auction data loaded.");
+        return;
+    }
+    Log::Error("Could not load auction data from " + path + ": " + error);
+    std::string moved = MoveAside(path);
+    if (!moved.empty()) {
+        Log::Warning("The unreadable auction data file was kept as " + moved);
+    } else {
+        canSave_ = false;
+        Log::Error("The unreadable auction data file could not be moved aside; auction progress will not be saved this session.");
+    }
+}
+
+bool AuctionDataManager::WriteAuctionData(std::string& error) {
+    if (!canSave_) {
+        error = "saving is off because the unreadable save file is still in its place";
+        return false;
+    }
+    AuctionDataListWrapper wrapper{auctionDataList};
+    if (!File::WriteAllText(FilePath(), AuctionDataFormat::Write(wrapper))) {
+        error = File::lastError();
+        return false;
+    }
+    Log::Info("Auction data saved.");
+    return true;
+}
+
+AuctionData* AuctionDataManager::FindAreaRecord(int auctionAreaNumber) {
+    for (AuctionData& d : auctionDataList)
+        if (d.auctionAreaNumber == auctionAreaNumber) return &d;
+    return nullptr;
+}
+
+AuctionData* AuctionDataManager::FindItemRecord(int itemID) {
+    for (AuctionData& d : auctionDataList)
+        if (d.auctionItemID == itemID) return &d;
+    return nullptr;
+}
+
+void AuctionDataManager::SaveAuctionData(int auctionAreaNumber, int auctionUnitNumber, int itemGroupNumber,
+                                         bool isWonUnits) {
+    AuctionData* record = FindAreaRecord(auctionAreaNumber);
+    if (!record) {
+        AuctionData fresh;
+        fresh.auctionAreaNumber = auctionAreaNumber;
+        auctionDataList.push_back(fresh);
+        record = &auctionDataList.back();
+    }
+    if (isWonUnits) {
+        auto& won = *EnsureList(record->auctionUnitsWon);
+        auto it = std::find_if(won.begin(), won.end(),
+                               [&](const AuctionUnitWonData& u) { return u.auctionUnitNumberWon == auctionUnitNumber; });
+        if (it != won.end()) it->itemGroupNumberWon = itemGroupNumber;
+        else won.push_back({auctionUnitNumber, itemGroupNumber});
+    } else {
+        auto& pending = *EnsureList(record->auctionUnitsNotCompleted);
+        auto it = std::find_if(pending.begin(), pending.end(), [&](const AuctionUnitNotCompletedData& u) {
+            return u.auctionUnitNumberNotCompleted == auctionUnitNumber;
+        });
+        if (it != pending.end()) it->itemGroupNumberNotCompleted = itemGroupNumber;
+        else pending.push_back({auctionUnitNumber, itemGroupNumber});
+    }
+    std::string error;
+    if (!WriteAuctionData(error)) Log::Error("Error saving auction data: " + error);
+}
+
+void AuctionDataManager::SaveAuctionItemData(int itemID, bool isItemSold) {
+    if (itemID < 0) {
+        Log::Warning("Invalid itemID provided.");
+        return;
+    }
+    AuctionData* record = FindItemRecord(itemID);
+    if (!record) {
+        AuctionData fresh;
+        fresh.auctionItemID = itemID;
+        auctionDataList.push_back(fresh);
+        record = &auctionDataList.back();
+    }
+    auto& items = *EnsureList(record->auctionItemDatas);
+    auto it = std::find_if(items.begin(), items.end(), [&](const AuctionItemData& i) { return i.auctionItemID == itemID; });
+    if (it != items.end()) it->isAuctionItemSold = isItemSold;
+    else items.push_back({itemID, isItemSold});
+    std::string error;
+    if (!WriteAuctionData(error))
+        Log::Error("Error saving auction item data for itemID " + std::to_string(itemID) + ": " + error);
+}
+
+AuctionUnitsWonList AuctionDataManager::GetAuctionUnitsWonByArea(int auctionAreaNumber) {
+    if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) return EnsureList(record->auctionUnitsWon);
+    return std::make_shared<std::vector<AuctionUnitWonData>>();
+}
+
+AuctionUnitsNotCompletedList AuctionDataManager::GetAuctionUnitsNotCompletedByArea(int auctionAreaNumber) {
+    if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) return EnsureList(record->auctionUnitsNotCompleted);
+    return std::make_shared<std::vector<AuctionUnitNotCompletedData>>();
+}
+
+AuctionItemDataList AuctionDataManager::GetAuctionItemData(int itemID) {
+    if (AuctionData* record = FindItemRecord(itemID)) return EnsureList(record->auctionItemDatas);
+    return std::make_shared<std::vector<AuctionItemData>>();
+}
+
+}  // namespace bidtown

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "src/game/AuctionData.h"
+#include "src/game/AuctionDataListWrapper.h"
+
+namespace bidtown {
+
+/// Keeps, across restarts, which storage units are finished or chosen-but-unfinished in each
+/// area and which items were sold, in "auctionData.json" of the data folder. The file is loaded
+/// when the component is made (before any other component's first frame) and rewritten whole,
+/// atomically, after every change.
+///
+/// A file that cannot be read or parsed is moved aside (to "auctionData.json.bad", or the first
+/// free "auctionData.json.bad.N") before anything is written, so the player's data survives for
+/// repair; if it cannot be moved, saving stays off for the session rather than overwrite it.
+class AuctionDataManager : public engine::Singleton<AuctionDataManager> {
+public:
+    using AuctionDataListWrapper = bidtown::AuctionDataListWrapper;
+
+    static constexpr const char* fileName = "auctionData.json";
+    /// The data folder joined with fileName.
+    static std::string FilePath();
+
+    /// The live records, in the order of creation.
+    std::vector<AuctionData> auctionDataList;
+
+    /// Records a unit as ended (isWonUnits) or as chosen and not ended, updating the unit's
+    /// entry when it has one, then writes the file.
+    void SaveAuctionData(int auctionAreaNumber, int auctionUnitNumber, int itemGroupNumber, bool isWonUnits);
+    /// Records an item's sold flag, then writes the file. A negative ID is refused.
+    void SaveAuctionItemData(int itemID, bool isItemSold);
+
+    // The getters return the record's own list, so a change through it is the record's; with no
+    // matching record they return a new empty list that belongs to nothing.
+    AuctionUnitsWonList GetAuctionUnitsWonByArea(int auctionAreaNumber);
+    AuctionUnitsNotCompletedList GetAuctionUnitsNotCompletedByArea(int auctionAreaNumber);
+    AuctionItemDataList GetAuctionItemData(int itemID);
+
+    /// False after an unreadable file could not be moved aside.
+    bool CanSave() const { return canSave_; }
+
+    void Awake() override;
+
+private:
+    void LoadAuctionData();
+    /// Writes the live list; false with the reason in `error`.
+    bool WriteAuctionData(std::string& error);
+    AuctionData* FindAreaRecord(int auctionAreaNumber);
+    AuctionData* FindItemRecord(int itemID);
+
+    bool canSave_ = true;
+};
+
+}  // namespace bidtown

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "src/game/AuctionDataFormat.h"
+
+using namespace bidtown;
+
+namespace {
+
+AuctionDataListWrapper Sample() {
+    AuctionDataListWrapper w;
+    AuctionData area;
+    area.auctionAreaNumber = 1;
+    area.auctionUnitsWon->push_back({3, 7});
+    area.auctionUnitsNotCompleted->push_back({4, 2});
+    AuctionData item;
+    item.auctionItemID = 12;
+    item.auctionItemDatas->push_back({12, true});
+    w.auctionDataList = {area, item};
+    return w;
+}
+
+}  // namespace
+
+TEST(AuctionDataFormat, WritesMembersInRecordOrderWithEmptyListsPresent) {
+    std::string text = AuctionDataFormat::Write(Sample());
+    auto root = nlohmann::ordered_json::parse(text);
+    ASSERT_EQ(root.size(), 1u);
+    const auto& list = root.at("auctionDataList");
+    ASSERT_EQ(list.size(), 2u);
+
+    std::vector<std::string> keys;
+    for (auto& [k, v] : list[1].items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"auctionAreaNumber", "auctionItemID", "auctionUnitsWon",
+                                              "auctionUnitsNotCompleted", "auctionItemDatas"}));
+    EXPECT_TRUE(list[1].at("auctionUnitsWon").is_array());
+    EXPECT_TRUE(list[1].at("auctionUnitsWon").empty());
+    EXPECT_EQ(list[0].at("auctionUnitsWon")[0].dump(), R"({"auctionUnitNumberWon":3,"itemGroupNumberWon":7})");
+    EXPECT_EQ(list[1].at("auctionItemDatas")[0].dump(), R"({"auctionItemID":12,"isAuctionItemSold":true})");
+    // pretty-printed: one member per line
+    EXPECT_NE(text.find("\n            \"auctionAreaNumber\": 1,\n"), std::string::npos) << text;
+}
+
+TEST(AuctionDataFormat, RoundTripsEveryRecord) {
+    auto back = AuctionDataFormat::Read(AuctionDataFormat::Write(Sample()));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->auctionDataList.size(), 2u);
+    const AuctionData& area = back->auctionDataList[0];
+    EXPECT_EQ(area.auctionAreaNumber, 1);
+    EXPECT_EQ(*area.auctionUnitsWon, (std::vector<AuctionUnitWonData>{{3, 7}}));
+    EXPECT_EQ(*area.auctionUnitsNotCompleted, (std::vector<AuctionUnitNotCompletedData>{{4, 2}}));
+    EXPECT_EQ(*back->auctionDataList[1].auctionItemDatas, (std::vector<AuctionItemData>{{12, true}}));
+}
+
+TEST(AuctionDataFormat, AbsentAndNullMembersTakeDefaults) {
+    auto back = AuctionDataFormat::Read(R"({"auctionDataList": [
+        {"auctionAreaNumber": 2, "auctionUnitsWon": [{"auctionUnitNumberWon": 5}]},
+        {"auctionItemID": 9, "auctionItemDatas": [{"auctionItemID": 9}], "auctionUnitsNotCompleted": null, "extra": "x"},
+        {}
+    ]})");
+    ASSERT_TRUE(back);
+    const auto& list = back->auctionDataList;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].auctionItemID, 0);
+    EXPECT_EQ(*list[0].auctionUnitsWon, (std::vector<AuctionUnitWonData>{{5, 0}}));
+    ASSERT_TRUE(list[0].auctionUnitsNotCompleted);
+    EXPECT_TRUE(list[0].auctionUnitsNotCompleted->empty());
+    EXPECT_EQ(*list[1].auctionItemDatas, (std::vector<AuctionItemData>{{9, false}}));
+    ASSERT_TRUE(list[1].auctionUnitsNotCompleted);
+    EXPECT_TRUE(list[2].auctionItemDatas && list[2].auctionItemDatas->empty());
+
+    auto empty = AuctionDataFormat::Read("{}");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->auctionDataList.empty());
+}
+
+TEST(AuctionDataFormat, RefusesTextItCannotTrust) {
+    struct Case { const char* name; const char* text; };
+    const Case cases[] = {
+        {"not JSON", "{\"auctionDataList\": ["},
+        {"empty file", ""},
+        {"root is a list", "[]"},
+        {"list is an object", R"({"auctionDataList": {}})"},
+        {"number as text", R"({"auctionDataList": [{"auctionAreaNumber": "1"}]})"},
+        {"fractional number", R"({"auctionDataList": [{"auctionItemID": 1.5}]})"},
+        {"past 32 bits", R"({"auctionDataList": [{"auctionItemID": 4294967296}]})"},
+        {"sold flag as number", R"({"auctionDataList": [{"auctionItemDatas": [{"isAuctionItemSold": 1}]}]})"},
+        {"entry not an object", R"({"auctionDataList": [3]})"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AuctionDataFormat::Read(c.text, &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+}

@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "src/game/AuctionDataManager.h"
+#include "support/ProgressTest.h"
+
+using namespace bidtown;
+using namespace engine;
+using testing_support::ProgressTest;
+
+namespace {
+
+class AuctionDataManagerTest : public ProgressTest {
+protected:
+    /// A manager made as the scene makes it: it loads the file at creation.
+    AuctionDataManager* Make() {
+        return GameObject::Create("AuctionData")->AddComponent<AuctionDataManager>();
+    }
+    std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    nlohmann::json File() { return nlohmann::json::parse(Read(AuctionDataManager::FilePath())); }
+};
+
+}  // namespace
+
+TEST_F(AuctionDataManagerTest, AFreshGameWarnsAndStartsEmptyWithoutWriting) {
+    AuctionDataManager* m = Make();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No auction data file found.", true));
+    EXPECT_TRUE(m->auctionDataList.empty());
+    EXPECT_TRUE(m->GetAuctionUnitsWonByArea(2)->empty());
+    EXPECT_TRUE(m->GetAuctionItemData(7)->empty());
+    EXPECT_TRUE(m->auctionDataList.empty()) << "a lookup adds no record";
+    EXPECT_FALSE(std::filesystem::exists(AuctionDataManager::FilePath()));
+}
+
+TEST_F(AuctionDataManagerTest, AnAuctionFromChoiceToEndSurvivesARestart) {
+    AuctionDataManager* m = Make();
+    m->SaveAuctionData(1, 2, 5, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Auction data saved.", true));
+
+    // The lifecycle holds the list; the turn cycle empties it in place when the auction ends.
+    AuctionUnitsNotCompletedList pending = m->GetAuctionUnitsNotCompletedByArea(1);
+    ASSERT_EQ(pending->size(), 1u);
+    for (int id = 1; id <= 40; ++id) m->SaveAuctionItemData(id, true);  // records move around it
+    pending->clear();
+    m->SaveAuctionData(1, 2, 5, true);
+    m->SaveAuctionData(1, 2, 6, true);  // the same unit again: updated, not duplicated
+
+    nlohmann::json file = File();
+    const auto& area = file["auctionDataList"][0];
+    EXPECT_EQ(area["auctionAreaNumber"], 1);
+    EXPECT_TRUE(area["auctionUnitsNotCompleted"].empty());
+    EXPECT_EQ(area["auctionUnitsWon"], nlohmann::json::parse(R"([{"auctionUnitNumberWon":2,"itemGroupNumberWon":6}])"));
+
+    Destroy(m->gameObject());
+    log.Clear();
+    AuctionDataManager* again = Make();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Auction data loaded.", true));
+    EXPECT_EQ(*again->GetAuctionUnitsWonByArea(1), (std::vector<AuctionUnitWonData>{{2, 6}}));
+    EXPECT_TRUE(again->GetAuctionUnitsNotCompletedByArea(1)->empty());
+    EXPECT_EQ(*again->GetAuctionItemData(40), (std::vector<AuctionItemData>{{40, true}}));
+    EXPECT_EQ(again->auctionDataList.size(), 41u);
+}
+
+TEST_F(AuctionDataManagerTest, ItemRecordsAreFoundByFirstMatchAndFlippedInPlace) {
+    AuctionDataManager* m = Make();
+    m->SaveAuctionData(0, 0, 3, false);
+    m->SaveAuctionItemData(12, true);
+    m->SaveAuctionItemData(12, false);
+    ASSERT_EQ(m->auctionDataList.size(), 2u) << "selling a known item adds no second record";
+    EXPECT_EQ(*m->GetAuctionItemData(12), (std::vector<AuctionItemData>{{12, false}}));
+
+    // Item 0 matches the first area record, whose item ID is 0, and reads back from there.
+    m->SaveAuctionItemData(0, true);
+    ASSERT_EQ(m->auctionDataList.size(), 2u);
+    EXPECT_EQ(*m->auctionDataList[0].auctionItemDatas, (std::vector<AuctionItemData>{{0, true}}));
+    EXPECT_EQ(*m->GetAuctionItemData(0), (std::vector<AuctionItemData>{{0, true}}));
+
+    std::string before = Read(AuctionDataManager::FilePath());
+    m->SaveAuctionItemData(-1, true);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Invalid itemID provided.", true));
+    EXPECT_EQ(Read(AuctionDataManager::FilePath()), before);
+}
+
+TEST_F(AuctionDataManagerTest, AnUnreadableFileIsMovedAsideBeforeAnythingIsWritten) {
+    const std::string path = AuctionDataManager::FilePath();
+    const std::string broken = R"({"auctionDataList": [{"auctionAreaNumber": 1, "auctionUnitsWon": [)";
+    Write(path, broken);
+    Write(path + ".bad", "an older one");
+
+    AuctionDataManager* m = Make();
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(m->auctionDataList.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Read(path + ".bad"), "an older one") << "an earlier copy is not replaced";
+    EXPECT_EQ(Read(path + ".bad.2"), broken);
+
+    m->SaveAuctionData(0, 1, 2, true);
+    EXPECT_EQ(Read(path + ".bad.2"), broken) << "saving must not destroy the player's data";
+    EXPECT_EQ(File()["auctionDataList"].size(), 1u);
+}
+
+TEST_F(AuctionDataManagerTest, AFailedWriteIsLoggedAndTheChangeStaysInMemory) {
+    AuctionDataManager* m = Make();
+    // The data folder vanishes under the game and a plain file takes its name.
+    std::filesystem::remove_all(dataDir);
+    Write(dataDir, "not a folder");
+
+    m->SaveAuctionItemData(5, true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error saving auction item data for itemID 5: "));
+    EXPECT_FALSE(log.Contains("Auction data saved."));
+    EXPECT_EQ(*m->GetAuctionItemData(5), (std::vector<AuctionItemData>{{5, true}}));
+
+    m->SaveAuctionData(2, 0, 1, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error saving auction data: "));
+    EXPECT_EQ(m->GetAuctionUnitsNotCompletedByArea(2)->size(), 1u);
+}
