@@ -13,6 +13,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "src/auction/ItemGroupLibrary.h"
 #include "src/world/BuildList.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
     // Automation runs open no browser windows.
     engine::Links::SetLaunchEnabled(false);
+    bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::BuildList::Register();
     engine::SceneManager::LoadScene(0);
     engine::HeadlessRunner::RunSeconds(seconds);
