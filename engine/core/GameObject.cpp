@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -34,6 +35,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         scene->roots_.push_back(std::move(object));
     }
     raw->RefreshActiveInHierarchy();
+    HierarchyRevision::Bump();
     if (raw->activeInHierarchy_ && scene->IsLive() && !scene->building_) Lifecycle::Awaken(raw);
     return raw;
 }
@@ -45,6 +47,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    HierarchyRevision::Bump();
 }
 
 void GameObject::SetActive(bool active) {
