@@ -16,6 +16,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "src/auction/ItemGroupLibrary.h"
 #include "src/world/BuildList.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::BuildList::Register();
     const int sceneIndex = SceneIndex(scene);
     if (sceneIndex < 0) return 2;

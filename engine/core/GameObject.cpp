@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -34,6 +35,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         scene->roots_.push_back(std::move(object));
     }
     raw->RefreshActiveInHierarchy();
+    HierarchyRevision::Bump();
     if (raw->activeInHierarchy_ && scene->IsLive() && !scene->building_) Lifecycle::Awaken(raw);
     return raw;
 }
@@ -45,6 +47,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    HierarchyRevision::Bump();
 }
 
 void GameObject::SetActive(bool active) {
@@ -86,40 +89,35 @@ void VisitLoadedRoots(const std::function<bool(GameObject*)>& visit) {
 }
 }  // namespace detail
 
-GameObject* GameObject::Find(std::string_view name) {
-    GameObject* found = nullptr;
-    detail::VisitLoadedRoots([&](GameObject* root) {
-        root->Visit([&](GameObject* go) {
-            if (go->name_ == name) found = go;
-            return found == nullptr;
-        }, false);
-        return found == nullptr;
-    });
-    return found;
-}
-
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    detail::VisitLoadedRoots([&](GameObject* root) {
-        root->Visit([&](GameObject* go) {
-            if (go->tag_ == tag) found = go;
-            return found == nullptr;
-        }, false);
-        return found == nullptr;
-    });
-    return found;
-}
-
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+namespace {
+/// Active objects of the loaded scenes that satisfy `match`, in tree order; stops at the first
+/// when `firstOnly`.
+template <class Match>
+std::vector<GameObject*> FindActive(Match&& match, bool firstOnly) {
     std::vector<GameObject*> found;
     detail::VisitLoadedRoots([&](GameObject* root) {
         root->Visit([&](GameObject* go) {
-            if (go->tag_ == tag) found.push_back(go);
-            return true;
+            if (match(go)) found.push_back(go);
+            return !(firstOnly && !found.empty());
         }, false);
-        return true;
+        return !(firstOnly && !found.empty());
     });
     return found;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    auto found = FindActive([&](GameObject* go) { return go->name_ == name; }, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto found = FindActive([&](GameObject* go) { return go->tag_ == tag; }, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    return FindActive([&](GameObject* go) { return go->tag_ == tag; }, false);
 }
 
 void Destroy(Object* object, float delaySeconds) {

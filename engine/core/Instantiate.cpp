@@ -1,6 +1,7 @@
 #include "engine/core/Instantiate.h"
 
 #include "engine/core/CloneContext.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -73,6 +74,7 @@ GameObject* Instantiator::Copy(const GameObject* original, Transform* parent, bo
         go->RefreshActiveInHierarchy();
         return true;
     });
+    HierarchyRevision::Bump();
     if (scene->IsLive() && !scene->building_) Lifecycle::Awaken(raw);
     return raw;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/time/DelayedCalls.h"
@@ -76,6 +77,7 @@ void Lifecycle::Activate(Component* c) {
     }
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;
+    HierarchyRevision::Bump();
     auto& live = L().live;
     c->updateSlot_ = static_cast<int>(live.size());
     live.push_back(c);
@@ -86,6 +88,7 @@ void Lifecycle::Activate(Component* c) {
 void Lifecycle::Deactivate(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
+    HierarchyRevision::Bump();
     if (c->updateSlot_ >= 0) {
         L().live[c->updateSlot_] = nullptr;
         L().liveHasHoles = true;
@@ -108,6 +111,7 @@ void Lifecycle::ApplyActiveChange(GameObject* root) {
         Ref<GameObject> object;
         bool nowActive;
     };
+    HierarchyRevision::Bump();
     std::vector<Change> changes;
     for (GameObject* go : Subtree(root)) {
         bool was = go->activeInHierarchy_;
@@ -155,6 +159,7 @@ void Lifecycle::DestroyObject(GameObject* root) {
         }
     }
     if (owned) L().deadObjects.push_back(std::move(owned));
+    HierarchyRevision::Bump();
 }
 
 void Lifecycle::DestroyComponent(Component* c) {
@@ -174,6 +179,7 @@ void Lifecycle::DestroyComponent(Component* c) {
     if (it == list.end()) return;
     L().deadComponents.push_back(std::move(*it));
     list.erase(it);
+    HierarchyRevision::Bump();
 }
 
 void Lifecycle::DestroyLater(Object* object, float delaySeconds) {

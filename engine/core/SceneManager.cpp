@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -147,6 +148,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
         return true;
     });
     to->roots_.push_back(std::move(owned));
+    HierarchyRevision::Bump();
 }
 
 void SceneManager::ReleaseUnloaded() { S().unloaded.clear(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -64,8 +65,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
-        ++version_;
     }
+    Touched();
     OnParentChanged();
     Lifecycle::ApplyActiveChange(gameObject());
 }
@@ -94,6 +95,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
+    HierarchyRevision::Bump();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -128,17 +130,22 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current == this ? nullptr : current);
 }
 
+void Transform::Touched() {
+    ++version_;
+    HierarchyRevision::Bump();
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    ++version_;
+    Touched();
 }
 void Transform::SetLocalRotation(const Quaternion& r) {
     localRotation_ = glm::normalize(r);
-    ++version_;
+    Touched();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    ++version_;
+    Touched();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {

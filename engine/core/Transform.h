@@ -91,6 +91,8 @@ private:
     /// Takes `child` out of this transform's children and hands over its ownership.
     std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+    /// The local placement or the place in the tree changed.
+    void Touched();
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -39,6 +39,7 @@ struct Hit {
     bool hit = false;
     float distance = 0.0f;  // along the sweep, metres
     Vector3 normal{0.0f, 1.0f, 0.0f};
+    Vector3 point{0.0f};
 };
 
 }  // namespace
@@ -79,6 +80,7 @@ int CharacterController::Move(const Vector3& delta) {
             h.hit = true;
             h.distance = cb.m_closestHitFraction * len;
             h.normal = glm::normalize(bt::FromBt(cb.m_hitNormalWorld));
+            h.point = bt::FromBt(cb.m_hitPointWorld);
         }
         return h;
     };
@@ -95,6 +97,7 @@ int CharacterController::Move(const Vector3& delta) {
 
     const float walkable = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)));
     const Vector3 start = transform()->position() + center;
+    const float startBottom = start.y - height * 0.5f;
     Vector3 pos = start;
     Vector3 horizontal{delta.x, 0.0f, delta.z};
     const bool walking = glm::length(horizontal) > 1e-6f;
@@ -104,45 +107,66 @@ int CharacterController::Move(const Vector3& delta) {
         advance(pos, {0.0f, delta.y, 0.0f}, &h);
         if (h.hit) collisionFlags |= CollisionFlags::Above;
     }
-    // Lift by the step height first, so a ledge lower than it is passed over, not into.
-    float lifted = 0.0f;
-    if (walking && delta.y <= 0.0f && stepOffset > 0.0f) lifted = advance(pos, {0.0f, stepOffset, 0.0f});
-
-    Vector3 remaining = horizontal;
-    for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
-        Hit h;
-        const float len = glm::length(remaining);
-        advance(pos, remaining, &h);
-        if (!h.hit) break;
-        collisionFlags |= CollisionFlags::Sides;
-        Vector3 n = h.normal;
-        // Too steep to walk on: slide along it as along a wall, never up it.
-        if (n.y < walkable) {
-            n.y = 0.0f;
-            if (glm::length(n) < 1e-4f) break;
-            n = glm::normalize(n);
+    struct Result {
+        Vector3 pos;
+        bool grounded = false;
+        int flags = CollisionFlags::None;
+    };
+    auto attempt = [&](Vector3 pos, float lift) {
+        Result r;
+        float lifted = lift > 0.0f ? advance(pos, {0.0f, lift, 0.0f}) : 0.0f;
+        Vector3 remaining = horizontal;
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
+            Hit h;
+            const float len = glm::length(remaining);
+            advance(pos, remaining, &h);
+            if (!h.hit) break;
+            r.flags |= CollisionFlags::Sides;
+            Vector3 n = h.normal;
+            // Too steep to walk on: slide along it as along a wall, never up it.
+            if (n.y < walkable) {
+                n.y = 0.0f;
+                if (glm::length(n) < 1e-4f) break;
+                n = glm::normalize(n);
+            }
+            Vector3 rest = remaining * (1.0f - std::min(1.0f, h.distance / len));
+            remaining = rest - n * glm::dot(rest, n);
         }
-        Vector3 rest = remaining * (1.0f - std::min(1.0f, h.distance / len));
-        remaining = rest - n * glm::dot(rest, n);
-        if (n.y >= walkable) remaining.y = std::max(0.0f, remaining.y);
-    }
-
-    isGrounded = false;
-    const float drop = lifted + std::max(0.0f, -delta.y);
-    // Probe a little further than the drop, so standing still on the ground stays grounded.
-    const float probe = drop + skinWidth * 2.0f;
-    Hit down = sweep(pos, {0.0f, -probe, 0.0f});
-    if (down.hit) {
-        pos.y -= std::min(drop, std::max(0.0f, down.distance - skinWidth));
-        if (down.normal.y >= walkable) {
-            isGrounded = true;
-            collisionFlags |= CollisionFlags::Below;
+        const float drop = lifted + std::max(0.0f, -delta.y);
+        // Probe a little further than the drop, so standing still on the ground stays grounded.
+        Hit down = sweep(pos, {0.0f, -(drop + skinWidth * 2.0f), 0.0f});
+        if (down.hit) {
+            pos.y -= std::min(drop, std::max(0.0f, down.distance - skinWidth));
+            // The round foot of the capsule meets a kerb or step edge on a steep normal; an
+            // edge no higher than a step is still ground to stand on.
+            const float hemisphereCentre = pos.y - std::max(0.0f, height * 0.5f - radius);
+            const bool edge = down.point.y <= startBottom + stepOffset + skinWidth * 2.0f && down.point.y < hemisphereCentre;
+            if (down.normal.y >= walkable || edge) {
+                r.grounded = true;
+                r.flags |= CollisionFlags::Below;
+            } else {
+                r.flags |= CollisionFlags::Sides;
+            }
         } else {
-            collisionFlags |= CollisionFlags::Sides;
+            pos.y -= drop;
         }
+        r.pos = pos;
+        return r;
+    };
+
+    // Lift by the step height first, so a ledge lower than it is passed over, not into. The
+    // lift only counts when it ends on walkable ground: resting on the edge of something
+    // taller must not ratchet the capsule up it frame after frame.
+    Result result;
+    if (walking && delta.y <= 0.0f && stepOffset > 0.0f) {
+        result = attempt(pos, stepOffset);
+        if (!result.grounded && result.pos.y > pos.y + 1e-4f) result = attempt(pos, 0.0f);
     } else {
-        pos.y -= drop;
+        result = attempt(pos, 0.0f);
     }
+    pos = result.pos;
+    isGrounded = result.grounded;
+    collisionFlags |= result.flags;
 
     transform()->SetPosition(pos - center);
     const float dt = Time::deltaTime();

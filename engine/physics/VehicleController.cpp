@@ -59,7 +59,7 @@ VehicleController::VehicleController() = default;
 VehicleController::VehicleController(const VehicleController& other)
     : Component(other),
       gasButton(other.gasButton), brakeButton(other.brakeButton), leftButton(other.leftButton), rightButton(other.rightButton),
-      driver(other.driver),
+      driver(other.driver), driverSeat(other.driverSeat), driverExit(other.driverExit), vehicleCamera(other.vehicleCamera),
       maxEngineForce(other.maxEngineForce), maxBrakeForce(other.maxBrakeForce), rollingBrakeForce(other.rollingBrakeForce),
       maxSteerAngle(other.maxSteerAngle), steerSpeed(other.steerSpeed), topSpeed(other.topSpeed),
       reverseTopSpeed(other.reverseTopSpeed), wheelRadius(other.wheelRadius), wheelHalfTrack(other.wheelHalfTrack),

@@ -32,6 +32,13 @@ public:
     Ref<VehicleButton> gasButton, brakeButton, leftButton, rightButton;
     /// Who drives; empty when parked.
     Ref<GameObject> driver;
+    /// Where the driver sits (the vehicle itself when empty).
+    Ref<Transform> driverSeat;
+    /// Where the driver stands after getting out, beside the door (beside the vehicle's left
+    /// side when empty).
+    Ref<Transform> driverExit;
+    /// The camera rig shown while someone drives.
+    Ref<GameObject> vehicleCamera;
 
     /// Drive force at the rear wheels, newtons.
     float maxEngineForce = 7000.0f;

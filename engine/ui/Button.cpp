@@ -1,3 +1,4 @@
+#include "engine/core/HierarchyRevision.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ void Button::Awake() {
 void Button::SetInteractable(bool on) {
     interactable_ = on;
     RefreshTint();
+    HierarchyRevision::Bump();
 }
 
 bool Button::IsInteractable() const {

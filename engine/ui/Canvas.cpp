@@ -1,3 +1,4 @@
+#include "engine/core/HierarchyRevision.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -17,9 +18,13 @@ namespace engine {
 
 void Canvas::SetReferenceResolution(const Vector2& r) {
     referenceResolution_ = {std::max(r.x, 1.0f), std::max(r.y, 1.0f)};
+    HierarchyRevision::Bump();
 }
 
-void Canvas::SetMatchWidthOrHeight(float m) { match_ = std::isnan(m) ? 0.5f : std::clamp(m, 0.0f, 1.0f); }
+void Canvas::SetMatchWidthOrHeight(float m) {
+    match_ = std::isnan(m) ? 0.5f : std::clamp(m, 0.0f, 1.0f);
+    HierarchyRevision::Bump();
+}
 
 float Canvas::ScaleFactorFor(const Vector2& screen) const {
     // Blending the two ratios in log space keeps the scale fair whichever way the aspect moves.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HierarchyRevision.h"
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,16 @@ public:
     enum class RenderMode { Screen, World };
 
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) {
+        renderMode_ = mode;
+        HierarchyRevision::Bump();
+    }
     /// Higher orders draw on top and take pointers first; 0 by default.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        HierarchyRevision::Bump();
+    }
     /// Canvas units of the screen layout; 1920x1080 by default.
     const Vector2& referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(const Vector2& r);

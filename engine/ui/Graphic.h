@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -16,7 +17,10 @@ public:
     void SetColor(const Color& c) { color_ = c; }
     /// Whether pointers can hit this graphic; true by default.
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on) {
+        raycastTarget_ = on;
+        HierarchyRevision::Bump();
+    }
 
     /// The colour a button's state multiplies in (white when no button drives it).
     const Color& tint() const { return tint_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HierarchyRevision.h"
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -27,7 +28,10 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) {
+        preserveAspect_ = on;
+        HierarchyRevision::Bump();
+    }
 
     /// Sizes the element to its sprite's pixels; false (and a warning) for an unknown sprite.
     bool SetNativeSize();

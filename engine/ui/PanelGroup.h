@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -16,12 +17,21 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on) {
+        interactable_ = on;
+        HierarchyRevision::Bump();
+    }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on) {
+        blocksRaycasts_ = on;
+        HierarchyRevision::Bump();
+    }
     /// Stops the groups above from applying to this panel.
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on) {
+        ignoreParentGroups_ = on;
+        HierarchyRevision::Bump();
+    }
 
     /// The combined effect of the groups on an object and its ancestors.
     struct State {

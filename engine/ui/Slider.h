@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
@@ -36,7 +37,10 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float n);
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on) {
+        interactable_ = on;
+        HierarchyRevision::Bump();
+    }
     bool IsInteractable() const;
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -72,7 +73,6 @@ void UISystem::QueueRelease(int pointerId, const Vector2& screen) {
 
 void UISystem::ProcessQueued() {
     if (queue_.empty()) return;
-    stale_ = true;
     // Handlers may queue more (a test helper inside a handler); take the batch first.
     std::vector<Queued> batch;
     batch.swap(queue_);
@@ -86,9 +86,12 @@ void UISystem::ProcessQueued() {
 }
 
 void UISystem::RebuildIfStale() {
-    if (!stale_) return;
+    // Handlers that open or move panels change the tree's revision, so the next event of the
+    // same batch sees their work; nothing changed means the last layout still holds.
+    if (!stale_ && builtRevision_ == HierarchyRevision::Current()) return;
     for (Canvas* c : ScreenCanvases()) c->Rebuild();
     stale_ = false;
+    builtRevision_ = HierarchyRevision::Current();
 }
 
 UIHit UISystem::Raycast(const Vector2& screen) {
@@ -150,7 +153,6 @@ void UISystem::Press(int id, const Vector2& p) {
     if (auto* h = Live<IPointerDownHandler>(ptr.down)) {
         PointerEventData data{id, p, Vector2(0.0f), p, hit.object};
         h->OnPointerDown(data);
-        stale_ = true;
     }
 }
 
@@ -163,7 +165,6 @@ void UISystem::Drag(int id, const Vector2& p) {
     if (auto* h = Live<IDragHandler>(ptr.drag)) {
         PointerEventData data{id, p, delta, ptr.pressPosition, ptr.pressed.Get()};
         h->OnDrag(data);
-        stale_ = true;
     }
 }
 
@@ -175,14 +176,12 @@ void UISystem::Release(int id, const Vector2& p, bool mayClick) {
     PointerEventData data{id, p, p - ptr.last, ptr.pressPosition, ptr.pressed.Get()};
     if (auto* h = Live<IPointerUpHandler>(ptr.up)) {
         h->OnPointerUp(data);
-        stale_ = true;
     }
     if (!ptr.click || !mayClick) return;
     UIHit hit = HitTest(p);
     if (!hit || FindHandler<IPointerClickHandler>(hit.object) != ptr.click.Get()) return;
     if (auto* h = Live<IPointerClickHandler>(ptr.click)) {
         h->OnPointerClick(data);
-        stale_ = true;
     }
 }
 

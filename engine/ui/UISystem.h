@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <map>
 #include <vector>
 
@@ -89,7 +91,10 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Queued> queue_;
     std::map<int, Pointer> pointers_;
+    /// Set when the layout must be rebuilt whatever the tree says (screen size, canvases).
     bool stale_ = true;
+    /// The tree's revision the last layout was built at.
+    std::uint64_t builtRevision_ = 0;
 };
 
 }  // namespace engine

@@ -194,3 +194,60 @@ TEST_F(UiTest, ClickHandlersCopyWithTheirTemplate) {
     copy->GetComponent<Button>()->onClick.RemoveListener(copy->GetComponent<Closer>(), &Closer::Close);
     EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);
 }
+
+TEST_F(UiTest, QueuedPressesSeeEveryChangeSinceTheLastLayout) {
+    Button* back = ButtonAt("Back", {0, 0}, {400, 400});
+    auto* group = Element("Group", {0, 0}, {400, 400});
+    auto* panelGroup = group->AddComponent<PanelGroup>();
+    Button* front = ButtonAt("Front", {0, 0}, {200, 200}, group);
+    Counter backCount, frontCount;
+    backCount.Watch(back);
+    frontCount.Watch(front);
+    const Vector2 at = kCentre + Vector2(60, 0);
+    auto pressAndRelease = [&] {
+        ui().QueuePress(1, at);
+        ui().QueueRelease(1, at);
+        ui().ProcessQueued();
+    };
+    pressAndRelease();
+    ASSERT_EQ(frontCount.presses, 1);
+
+    // Unlike Raycast, queued events reuse the last layout unless something changed since.
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> undo;
+    };
+    const Row rows[] = {
+        {"group not interactable", [&] { panelGroup->SetInteractable(false); }, [&] { panelGroup->SetInteractable(true); }},
+        {"front hidden", [&] { front->gameObject()->SetActive(false); }, [&] { front->gameObject()->SetActive(true); }},
+        {"front button disabled", [&] { front->GetComponent<Image>()->SetEnabled(false); },
+         [&] { front->GetComponent<Image>()->SetEnabled(true); }},
+        {"front moved away", [&] { Rect(front->gameObject())->SetAnchoredPosition({600, 0}); },
+         [&] { Rect(front->gameObject())->SetAnchoredPosition({0, 0}); }},
+        {"front shrunk", [&] { Rect(front->gameObject())->SetSizeDelta({100, 100}); },
+         [&] { Rect(front->gameObject())->SetSizeDelta({200, 200}); }},
+        {"group drawn first", [&] { group->transform()->SetAsFirstSibling(); }, [&] { group->transform()->SetAsLastSibling(); }},
+    };
+    for (const Row& row : rows) {
+        int backBefore = backCount.presses, frontBefore = frontCount.presses;
+        row.change();
+        pressAndRelease();
+        EXPECT_EQ(backCount.presses, backBefore + 1) << row.name;
+        row.undo();
+        pressAndRelease();
+        EXPECT_EQ(frontCount.presses, frontBefore + 1) << "undoing " << row.name;
+    }
+
+    // A handler that opens a cover is seen by the next event of the same batch.
+    auto* cover = ImageAt("Cover", {0, 0}, {300, 300});
+    cover->gameObject()->SetActive(false);
+    front->onClick.AddListener([&] { cover->gameObject()->SetActive(true); });
+    int frontBefore = frontCount.presses;
+    ui().QueuePress(1, at);
+    ui().QueueRelease(1, at);
+    ui().QueuePress(2, at);
+    ui().ProcessQueued();
+    EXPECT_EQ(frontCount.presses, frontBefore + 1) << "the second press lands on the cover";
+    EXPECT_EQ(ui().PressedObject(2), cover->gameObject());
+}

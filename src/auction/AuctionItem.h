@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "src/auction/ItemCategory.h"
+#include "src/auction/ItemRarity.h"
+
+namespace bidtown {
+
+/// The data of one auctioned item, carried by every item object of a lot. Only the item classes
+/// write it, except the selling price (valuation) and the sold flag (selling).
+class AuctionItem : public engine::Component {
+public:
+    const std::string& ItemName() const { return itemName; }
+    /// Market value in whole dollars; the input of every valuation.
+    std::int32_t BaseMarketPrice() const { return baseMarketPrice; }
+    ItemCategory Category() const { return category; }
+    ItemRarity Rarity() const { return rarity; }
+    /// Name of the item's picture in the interface's sprite registry.
+    const std::string& ItemSprite() const { return itemSprite; }
+    /// What the dealer pays, in dollars; 0 until the lot is valued.
+    float ItemSellingPrice() const { return itemSellingPrice; }
+    void SetItemSellingPrice(float value) { itemSellingPrice = value; }
+    /// Name of the rarity's coloured header picture in the sprite registry.
+    const std::string& RarityHeaderSprite() const { return rarityHeaderSprite; }
+    /// Key of the item's sold flag in the auction save file.
+    std::int32_t ItemID() const { return itemID; }
+    bool IsItemSold() const { return isItemSold; }
+    void SetIsItemSold(bool value) { isItemSold = value; }
+
+    /// Publishes the item's template values; every concrete item overrides it.
+    virtual void SetItemData();
+
+protected:
+    // Abstract: only concrete items are ever put on objects.
+    AuctionItem() = default;
+    AuctionItem(const AuctionItem&) = default;
+
+    void SetItemName(std::string value) { itemName = std::move(value); }
+    void SetBaseMarketPrice(std::int32_t value) { baseMarketPrice = value; }
+    void SetCategory(ItemCategory value) { category = value; }
+    void SetRarity(ItemRarity value) { rarity = value; }
+    void SetItemSprite(std::string value) { itemSprite = std::move(value); }
+    void SetRarityHeaderSprite(std::string value) { rarityHeaderSprite = std::move(value); }
+    void SetItemID(std::int32_t value) { itemID = value; }
+
+    std::string itemName;
+    std::int32_t baseMarketPrice = 0;
+    ItemCategory category = ItemCategory::Furniture;
+    ItemRarity rarity = ItemRarity::Common;
+    std::string itemSprite;
+    float itemSellingPrice = 0.0f;
+    std::string rarityHeaderSprite;
+    std::int32_t itemID = 0;
+    bool isItemSold = false;
+};
+
+}  // namespace bidtown
