@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -48,6 +49,40 @@ public:
 private:
     const GlyphAtlas& atlas_;
 };
+
+/// A ball of radius 0.5 split at its equator by `stretch` metres (0: a sphere; 1: the 2 m
+/// capsule), in few rings and segments. Triangles wind clockwise seen from outside.
+MeshGeometry CoarseRound(float stretch) {
+    MeshGeometry g;
+    constexpr int rings = 8, segments = 14;
+    for (int r = 0; r <= rings; ++r) {
+        const float v = static_cast<float>(r) / rings;
+        const float phi = v * 3.14159265f;
+        const float y = std::cos(phi) * 0.5f, ring = std::sin(phi) * 0.5f;
+        // The equator ring is doubled, one copy on each side of the stretch.
+        for (int copy = 0; copy < (r == rings / 2 && stretch > 0.0f ? 2 : 1); ++copy) {
+            const float shift = stretch * 0.5f * (r < rings / 2 || (r == rings / 2 && copy == 0) ? 1.0f : -1.0f);
+            for (int sgm = 0; sgm <= segments; ++sgm) {
+                const float theta = static_cast<float>(sgm) / segments * 6.2831853f;
+                const Vector3 n{std::cos(theta) * std::sin(phi), std::cos(phi), std::sin(theta) * std::sin(phi)};
+                g.positions.push_back({std::cos(theta) * ring, y + shift, std::sin(theta) * ring});
+                g.normals.push_back(n);
+            }
+        }
+    }
+    const auto rows = static_cast<std::uint32_t>(g.positions.size() / (segments + 1));
+    for (std::uint32_t r = 0; r + 1 < rows; ++r)
+        for (std::uint32_t sgm = 0; sgm < segments; ++sgm) {
+            const std::uint32_t a = r * (segments + 1) + sgm, b = a + 1, c = a + segments + 1, d = c + 1;
+            for (auto tri : {std::array<std::uint32_t, 3>{a, b, c}, std::array<std::uint32_t, 3>{b, d, c}}) {
+                const Vector3 &p0 = g.positions[tri[0]], &p1 = g.positions[tri[1]], &p2 = g.positions[tri[2]];
+                const Vector3 out = g.normals[tri[0]] + g.normals[tri[1]] + g.normals[tri[2]];
+                if (glm::dot(glm::cross(p1 - p0, p2 - p0), out) < 0.0f) std::swap(tri[1], tri[2]);
+                g.indices.insert(g.indices.end(), tri.begin(), tri.end());
+            }
+        }
+    return g;
+}
 
 bool IsAxisAligned(const Matrix4& m) { return std::abs(m[0][1]) < 1e-5f && std::abs(m[1][0]) < 1e-5f; }
 
@@ -104,6 +139,18 @@ const MeshGeometry* GlRenderSystem::Geometry(const std::shared_ptr<const Mesh>& 
     return &c.geometry;
 }
 
+const MeshGeometry* GlRenderSystem::Coarse(const Mesh* mesh) {
+    if (!sphere_) {
+        sphere_ = Mesh::Primitive(PrimitiveType::Sphere).get();
+        capsule_ = Mesh::Primitive(PrimitiveType::Capsule).get();
+        coarseSphere_ = CoarseRound(0.0f);
+        coarseCapsule_ = CoarseRound(1.0f);
+    }
+    if (mesh == sphere_) return &coarseSphere_;
+    if (mesh == capsule_) return &coarseCapsule_;
+    return nullptr;
+}
+
 void GlRenderSystem::UpdateEnvironment() {
     if (Light* sun = Light::Sun()) {
         environment_.sunDirection = glm::normalize(sun->direction());
@@ -134,11 +181,20 @@ void GlRenderSystem::GatherViews() {
         v.clearDepth = cam->clearFlags != CameraClear::Nothing;
         // A camera drawn over another (the held item) borrows the scene's light unshadowed.
         v.shadows = cam->clearFlags == CameraClear::Skybox || cam->clearFlags == CameraClear::SolidColor;
+        const float pixelsPerRadian = height_ * 0.5f / std::tan(glm::radians(cam->fieldOfView) * 0.5f);
         for (MeshRenderer* r : renderers) {
             if (!cam->DrawsLayer(r->gameObject()->layer())) continue;
             const MeshGeometry* g = Geometry(r->mesh);
             if (!g) continue;
             const Matrix4 model = r->transform()->localToWorldMatrix();
+            // Round primitives that cover few pixels need few vertices: the software renderer
+            // shades vertices on one thread.
+            if (const MeshGeometry* coarse = Coarse(r->mesh.get())) {
+                const float size = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                             glm::length(Vector3(model[2]))});
+                const float distance = glm::length(Vector3(model[3]) - v.eye);
+                if (distance > 0.0f && size / distance * pixelsPerRadian < 70.0f) g = coarse;
+            }
             for (const auto& mat : r->materials) {
                 if (!mat) continue;
                 if (mat->shader == ShaderKind::GlowOutline) {

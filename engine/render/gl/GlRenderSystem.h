@@ -73,6 +73,8 @@ private:
         bool used = true;
     };
     const MeshGeometry* Geometry(const std::shared_ptr<const Mesh>& mesh);
+    /// A coarser stand-in for a round primitive that covers few pixels, or null.
+    const MeshGeometry* Coarse(const Mesh* mesh);
     void GatherViews();
     void UpdateEnvironment();
     void DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool depthTest, float pixelsPerUnit);
@@ -93,6 +95,9 @@ private:
     std::vector<const void*> viewCameras_;
     std::unordered_map<const Mesh*, CachedMesh> meshes_;
     std::vector<GlyphQuad> glyphScratch_;
+    const Mesh* sphere_ = nullptr;
+    const Mesh* capsule_ = nullptr;
+    MeshGeometry coarseSphere_, coarseCapsule_;
     int width_ = 1280, height_ = 720;
     bool ready_ = false;
 };

@@ -107,7 +107,7 @@ void main() {
         float rim = edge * edge * edge * 0.08;
         color = base * (ambient + uSunLight * sun) + uSunLight * spec + uSkyAmbient * rim;
     }
-    color += ToLinear(vEmission.rgb) * max(vEmission.w, 0.0);
+    color += vEmission.rgb;
     float d = length(vWorld - uEye) * uFogDensity;
     color = mix(color, uFogColor, 1.0 - exp(-d * d));
     fragColor = vec4(ToScreen(color), vColor.w);
