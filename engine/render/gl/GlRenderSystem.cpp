@@ -189,7 +189,9 @@ void GlRenderSystem::GatherViews() {
             const Matrix4 model = r->transform()->localToWorldMatrix();
             // Round primitives that cover few pixels need few vertices: the software renderer
             // shades vertices on one thread.
-            if (const MeshGeometry* coarse = Coarse(r->mesh.get())) {
+            // Shadows, a few centimetres a texel, always take the coarse one.
+            const MeshGeometry* coarse = Coarse(r->mesh.get());
+            if (coarse) {
                 const float size = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
                                              glm::length(Vector3(model[2]))});
                 const float distance = glm::length(Vector3(model[3]) - v.eye);
@@ -215,6 +217,7 @@ void GlRenderSystem::GatherViews() {
                 m.emission = mat->HasColor("_EmissionColor") ? mat->GetColor("_EmissionColor") : Color(0.0f);
                 m.unlit = mat->shader == ShaderKind::Unlit;
                 m.castShadows = !m.unlit;
+                m.shadowGeometry = coarse;
                 v.meshes.push_back(m);
             }
         }

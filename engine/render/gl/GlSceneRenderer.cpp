@@ -423,10 +423,14 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     const Matrix4 lightProj = glm::ortho(-range, range, -range, range, 0.1f, range * 4.0f);
     lightViewProj = lightProj * lightView;
 
-    std::vector<const MeshInstance*> casters;
+    struct Caster {
+        const MeshGeometry* geometry;
+        const MeshInstance* instance;
+    };
+    std::vector<Caster> casters;
     for (const auto& m : view.meshes)
-        if (m.castShadows && m.geometry && m.color.w > 0.5f) casters.push_back(&m);
-    std::sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->geometry->uid < b->geometry->uid; });
+        if (m.castShadows && m.geometry && m.color.w > 0.5f) casters.push_back({m.shadowGeometry ? m.shadowGeometry : m.geometry, &m});
+    std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.geometry->uid < b.geometry->uid; });
 
     // Most frames move nothing that casts: the map from the last frame is still right.
     std::uint64_t hash = 1469598103934665603ull;
@@ -435,10 +439,10 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
         for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
     };
     mix(&lightViewProj[0][0], sizeof(Matrix4));
-    for (const MeshInstance* c : casters) {
-        mix(&c->geometry->uid, sizeof c->geometry->uid);
-        mix(&c->geometry->revision, sizeof c->geometry->revision);
-        mix(&c->model[0][0], sizeof(Matrix4));
+    for (const Caster& c : casters) {
+        mix(&c.geometry->uid, sizeof c.geometry->uid);
+        mix(&c.geometry->revision, sizeof c.geometry->revision);
+        mix(&c.instance->model[0][0], sizeof(Matrix4));
     }
     if (shadowValid_ && hash == shadowHash_) return;
     shadowHash_ = hash;
@@ -460,13 +464,13 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     for (std::size_t i = 0; i < casters.size();) {
         std::size_t j = i;
         scratch_.clear();
-        while (j < casters.size() && casters[j]->geometry == casters[i]->geometry) {
+        while (j < casters.size() && casters[j].geometry == casters[i].geometry) {
+            const MeshInstance& m = *casters[j].instance;
             scratch_.resize(scratch_.size() + kInstanceFloats);
-            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, casters[j]->model, casters[j]->color,
-                         casters[j]->emission);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
             ++j;
         }
-        DrawInstances(*casters[i]->geometry, scratch_.data(), static_cast<int>(j - i));
+        DrawInstances(*casters[i].geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

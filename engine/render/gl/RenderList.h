@@ -42,6 +42,8 @@ struct MeshInstance {
     /// "_EmissionColor": light of its own, added after lighting.
     Color emission{0.0f, 0.0f, 0.0f, 0.0f};
     bool castShadows = true;
+    /// A coarser mesh for the shadow map, where one will do; null uses `geometry`.
+    const MeshGeometry* shadowGeometry = nullptr;
     /// Unlit (sky-independent) colour, for markers and effects.
     bool unlit = false;
 };
