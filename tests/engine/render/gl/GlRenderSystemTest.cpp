@@ -130,7 +130,9 @@ TEST_F(GlRenderSystemTest, ImageFillCoversItsShareOfTheArea) {
         Picture p = Draw();
         const int all = Bright(p, x0, y0, x1, y1);
         EXPECT_NEAR(all, 2500, 150) << "method " << static_cast<int>(r.method) << " origin " << r.origin;
-        if (r.expectLeftHalf >= 0) EXPECT_NEAR(Bright(p, x0, y0, kWidth / 2, y1), r.expectLeftHalf, 150);
+        if (r.expectLeftHalf >= 0) {
+            EXPECT_NEAR(Bright(p, x0, y0, kWidth / 2, y1), r.expectLeftHalf, 150);
+        }
     }
     image->SetFillAmount(0.0f);
     EXPECT_EQ(Bright(Draw(), x0, y0, x1, y1), 0);
