@@ -6,7 +6,7 @@ class AudioClip;
 class AudioSource;
 
 /// Where sources send their sound: the SDL2_mixer backend in the window, the silent one
-/// headless. A source is identified by its `id()`; it reads its own volume, mute and loop
+/// headless. A source is identified by its `id()`; it reads its own volume, mute, loop and pitch
 /// settings when it calls, and reports each change.
 class AudioBackend {
 public:
@@ -20,6 +20,8 @@ public:
     virtual void VolumeChanged(const AudioSource& source) {}
     virtual void MuteChanged(const AudioSource& source) {}
     virtual void LoopChanged(const AudioSource& source) {}
+    /// The main voice's playback rate changed (`AudioSource::pitch`).
+    virtual void PitchChanged(const AudioSource& source) {}
     /// The source is destroyed; forget it.
     virtual void Released(const AudioSource& source) {}
 };

@@ -22,7 +22,8 @@ AudioSource::AudioSource(const AudioSource& other)
       id_(nextSourceId++),
       volume_(other.volume_),
       mute_(other.mute_),
-      loop_(other.loop_) {}
+      loop_(other.loop_),
+      pitch_(other.pitch_) {}
 
 void AudioSource::SetVolume(float volume) {
     float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -41,6 +42,13 @@ void AudioSource::SetLoop(bool loop) {
     if (loop == loop_) return;
     loop_ = loop;
     Audio::backend().LoopChanged(*this);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    float p = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+    if (p == pitch_) return;
+    pitch_ = p;
+    Audio::backend().PitchChanged(*this);
 }
 
 void AudioSource::Play() {

@@ -32,6 +32,12 @@ public:
     /// Play repeats `clip` until stopped.
     bool loop() const { return loop_; }
     void SetLoop(bool loop);
+    /// Playback rate of the main clip: 2 plays an octave up and twice as fast. 1 by default,
+    /// clamped to kMinPitch..kMaxPitch. One-shots always play at their own rate.
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 4.0f;
 
     /// Starts `clip` from the beginning (restarting it when it already plays).
     void Play();
@@ -56,6 +62,7 @@ private:
     float volume_ = 1.0f;
     bool mute_ = false;
     bool loop_ = false;
+    float pitch_ = 1.0f;
     bool playing_ = false;
     double startTime_ = 0.0;
     float playingLength_ = 0.0f;

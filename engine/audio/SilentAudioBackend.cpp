@@ -8,16 +8,37 @@
 
 namespace engine {
 
+SourceRecord& SilentAudioBackend::Note(const AudioSource& source) {
+    SourceRecord& r = sources_[source.id()];
+    r.loop = source.loop();
+    r.volume = source.volume();
+    r.muted = source.mute();
+    r.pitch = source.pitch();
+    return r;
+}
+
 void SilentAudioBackend::Play(const AudioSource& source, const AudioClip& clip) {
-    plays_.push_back({source.id(), source.name(), clip.name, Time::unscaledTime(), false, source.volume(), source.mute()});
+    plays_.push_back({source.id(), source.name(), clip.name, Time::unscaledTime(), false, source.volume(), source.mute(),
+                      source.pitch()});
+    SourceRecord& r = Note(source);
+    r.clip = clip.name;
+    r.playing = true;
 }
 
 void SilentAudioBackend::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
     plays_.push_back({source.id(), source.name(), clip.name, Time::unscaledTime(), true, source.volume() * volumeScale,
-                      source.mute()});
+                      source.mute(), 1.0f});
 }
 
-void SilentAudioBackend::Stop(const AudioSource& source) { stops_.push_back(source.id()); }
+void SilentAudioBackend::Stop(const AudioSource& source) {
+    stops_.push_back(source.id());
+    Note(source).playing = false;
+}
+
+void SilentAudioBackend::VolumeChanged(const AudioSource& source) { Note(source); }
+void SilentAudioBackend::MuteChanged(const AudioSource& source) { Note(source); }
+void SilentAudioBackend::LoopChanged(const AudioSource& source) { Note(source); }
+void SilentAudioBackend::PitchChanged(const AudioSource& source) { Note(source); }
 
 int SilentAudioBackend::CountPlays(const std::string& clipName) const {
     return static_cast<int>(std::count_if(plays_.begin(), plays_.end(), [&](const PlayRecord& r) { return r.clip == clipName; }));
@@ -27,9 +48,15 @@ int SilentAudioBackend::CountStops(std::uint64_t sourceId) const {
     return static_cast<int>(std::count(stops_.begin(), stops_.end(), sourceId));
 }
 
+const SourceRecord* SilentAudioBackend::Find(std::uint64_t sourceId) const {
+    auto it = sources_.find(sourceId);
+    return it == sources_.end() ? nullptr : &it->second;
+}
+
 void SilentAudioBackend::Clear() {
     plays_.clear();
     stops_.clear();
+    sources_.clear();
 }
 
 }  // namespace engine

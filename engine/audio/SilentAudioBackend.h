@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,25 +21,49 @@ struct PlayRecord {
     /// The source's volume (times the one-shot scale) and mute flag at the start.
     float volume = 1.0f;
     bool muted = false;
+    /// The source's pitch at the start (1 for one-shots, which play at their own rate).
+    float pitch = 1.0f;
 };
 
-/// Plays nothing and records every start and stop, for tests and headless runs.
+/// What a source's main voice is doing now, as the silent backend last heard it.
+struct SourceRecord {
+    /// The clip of the last Play; empty before one.
+    std::string clip;
+    /// Between a Play and a Stop (a clip that ran out still counts; the source knows better).
+    bool playing = false;
+    bool loop = false;
+    float volume = 1.0f;
+    bool muted = false;
+    float pitch = 1.0f;
+};
+
+/// Plays nothing and records every start and stop, and each source's latest settings, for tests
+/// and headless runs.
 class SilentAudioBackend : public AudioBackend {
 public:
     void Play(const AudioSource& source, const AudioClip& clip) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) override;
     void Stop(const AudioSource& source) override;
+    void VolumeChanged(const AudioSource& source) override;
+    void MuteChanged(const AudioSource& source) override;
+    void LoopChanged(const AudioSource& source) override;
+    void PitchChanged(const AudioSource& source) override;
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
     /// Starts of the clip with that name.
     int CountPlays(const std::string& clipName) const;
     /// Stop calls of the source.
     int CountStops(std::uint64_t sourceId) const;
+    /// The source's latest state; null for a source the backend never heard of.
+    const SourceRecord* Find(std::uint64_t sourceId) const;
     void Clear();
 
 private:
+    SourceRecord& Note(const AudioSource& source);
+
     std::vector<PlayRecord> plays_;
     std::vector<std::uint64_t> stops_;
+    std::map<std::uint64_t, SourceRecord> sources_;
 };
 
 }  // namespace engine

@@ -61,6 +61,14 @@ bool SdlMixerBackend::Open(std::string& error) {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    // Chunks are converted to the device's format on load; pitching reads them as 16-bit.
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        deviceS16_ = format == AUDIO_S16SYS && channels > 0;
+        deviceChannels_ = std::max(1, channels);
+    }
+    if (!deviceS16_) Log::Warning("The audio device is not 16-bit; engine sounds play without pitch");
     open_ = true;
     return true;
 }
@@ -97,6 +105,31 @@ void SdlMixerBackend::ApplyVolume(const AudioSource& source, SourceVoices& voice
     for (const Voice& v : voices.oneShots) set(v);
 }
 
+void SdlMixerBackend::PitchEffect(int, void* stream, int bytes, void* voice) {
+    auto* v = static_cast<PitchVoice*>(voice);
+    v->resampler.Render(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes / v->frameBytes),
+                        v->rate.load(std::memory_order_relaxed));
+}
+
+void SdlMixerBackend::StartPitched(int channel, Mix_Chunk* chunk, const AudioSource& source) {
+    // The channel is idle, so no effect of an earlier sound runs while the voice is set up.
+    Mix_UnregisterAllEffects(channel);
+    const int loops = source.loop() ? -1 : 0;
+    if (!deviceS16_) {
+        Mix_PlayChannel(channel, chunk, loops);
+        return;
+    }
+    PitchVoice& v = pitch_[channel];
+    v.frameBytes = 2 * deviceChannels_;
+    v.resampler = PcmResampler(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / v.frameBytes,
+                               deviceChannels_, source.loop());
+    v.rate.store(source.pitch(), std::memory_order_relaxed);
+    // Registered before the start so the first buffer is pitched too; the mixer drops it when
+    // the channel halts or ends.
+    Mix_RegisterEffect(channel, &SdlMixerBackend::PitchEffect, nullptr, &v);
+    if (Mix_PlayChannel(channel, chunk, loops) < 0) Mix_UnregisterAllEffects(channel);
+}
+
 void SdlMixerBackend::Play(const AudioSource& source, const AudioClip& clip) {
     Mix_Chunk* chunk = Chunk(clip);
     SourceVoices& voices = sources_[source.id()];
@@ -108,7 +141,7 @@ void SdlMixerBackend::Play(const AudioSource& source, const AudioClip& clip) {
     voices.main = {channel, 1.0f};
     owner_[channel] = source.id();
     ApplyVolume(source, voices);
-    Mix_PlayChannel(channel, chunk, source.loop() ? -1 : 0);
+    StartPitched(channel, chunk, source);
 }
 
 void SdlMixerBackend::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
@@ -141,6 +174,13 @@ void SdlMixerBackend::VolumeChanged(const AudioSource& source) {
 }
 
 void SdlMixerBackend::MuteChanged(const AudioSource& source) { VolumeChanged(source); }
+
+void SdlMixerBackend::PitchChanged(const AudioSource& source) {
+    auto it = sources_.find(source.id());
+    if (it == sources_.end()) return;
+    const int channel = it->second.main.channel;
+    if (channel >= 0 && owner_[channel] == source.id()) pitch_[channel].rate.store(source.pitch(), std::memory_order_relaxed);
+}
 
 void SdlMixerBackend::Released(const AudioSource& source) {
     Stop(source);

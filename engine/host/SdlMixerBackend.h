@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/PcmResampler.h"
 
 struct Mix_Chunk;
 
@@ -15,6 +18,8 @@ namespace engine {
 /// The window's sound: SDL2_mixer plays what the sources ask for. Each source has a channel
 /// of its own for its main clip; its one-shots take free channels beside it so they overlap,
 /// and follow the source's volume, mute and stop. Samples are loaded once per file.
+/// The mixer has no pitch: a main voice gets an effect on its channel that writes the clip's
+/// samples resampled at the source's pitch over the stream (one-shots play as they are).
 class SdlMixerBackend : public AudioBackend {
 public:
     ~SdlMixerBackend() override;
@@ -26,6 +31,7 @@ public:
     void Stop(const AudioSource& source) override;
     void VolumeChanged(const AudioSource& source) override;
     void MuteChanged(const AudioSource& source) override;
+    void PitchChanged(const AudioSource& source) override;
     void Released(const AudioSource& source) override;
 
     /// Channels mixed at once.
@@ -42,6 +48,15 @@ private:
         Voice main;
         std::vector<Voice> oneShots;
     };
+    /// A channel's pitch effect; its resampler runs on the audio thread, the rate is set here.
+    struct PitchVoice {
+        PcmResampler resampler;
+        std::atomic<float> rate{1.0f};
+        int frameBytes = 4;
+    };
+    static void PitchEffect(int channel, void* stream, int bytes, void* voice);
+    void StartPitched(int channel, Mix_Chunk* chunk, const AudioSource& source);
+
     Mix_Chunk* Chunk(const AudioClip& clip);
     int FreeChannel();
     void ApplyVolume(const AudioSource& source, SourceVoices& voices);
@@ -49,6 +64,9 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::uint64_t, SourceVoices> sources_;
     std::vector<std::uint64_t> owner_ = std::vector<std::uint64_t>(kChannels, 0);
+    std::array<PitchVoice, kChannels> pitch_;
+    int deviceChannels_ = 2;
+    bool deviceS16_ = false;
     bool open_ = false;
 };
 

@@ -168,20 +168,24 @@ void GlRenderSystem::GatherViews() {
     const auto renderers = MeshRenderer::All();
     const auto systems = ParticleSystem::All();
     for (Camera* cam : Camera::allCameras()) {
+        const ViewportRect area = cam->pixelRect();
+        if (area.width <= 0.0f || area.height <= 0.0f) continue;  // entirely off screen
         RenderView v;
         v.view = cam->worldToCameraMatrix();
         v.projection = cam->projectionMatrix();
         v.eye = cam->transform()->position();
         v.forward = cam->transform()->forward();
-        v.viewportWidth = width_;
-        v.viewportHeight = height_;
+        v.viewportX = static_cast<int>(area.x);
+        v.viewportY = static_cast<int>(area.y);
+        v.viewportWidth = static_cast<int>(area.width);
+        v.viewportHeight = static_cast<int>(area.height);
         v.drawSky = cam->clearFlags == CameraClear::Skybox;
         v.clearToColor = cam->clearFlags == CameraClear::SolidColor;
         v.clearColor = cam->backgroundColor;
         v.clearDepth = cam->clearFlags != CameraClear::Nothing;
         // A camera drawn over another (the held item) borrows the scene's light unshadowed.
         v.shadows = cam->clearFlags == CameraClear::Skybox || cam->clearFlags == CameraClear::SolidColor;
-        const float pixelsPerRadian = height_ * 0.5f / std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        const float pixelsPerRadian = v.viewportHeight * 0.5f / std::tan(glm::radians(cam->fieldOfView) * 0.5f);
         for (MeshRenderer* r : renderers) {
             if (!cam->DrawsLayer(r->gameObject()->layer())) continue;
             const MeshGeometry* g = Geometry(r->mesh);
@@ -277,7 +281,7 @@ void GlRenderSystem::DrawFrame() {
             // Pixels per canvas unit where the canvas stands, so its text is baked to size.
             const Vector3 at = canvas->transform()->position();
             const float distance = std::max(glm::length(at - v.eye), cam->nearClipPlane);
-            const float pixelsPerMetre = height_ / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f) * distance);
+            const float pixelsPerMetre = v.viewportHeight / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f) * distance);
             const float ppu = std::clamp(pixelsPerMetre * canvas->transform()->lossyScale().x, 0.05f, 8.0f);
             DrawCanvas(*canvas, v.projection * v.view, true, ppu);
         }

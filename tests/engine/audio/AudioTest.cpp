@@ -222,3 +222,29 @@ TEST_F(AudioTest, SourcesPlayByClipLengthOnRealTime) {
     source->Play();
     EXPECT_FALSE(source->isPlaying()) << "no clip, nothing plays";
 }
+
+TEST_F(AudioTest, PitchIsClampedAndReachesTheBackend) {
+    auto* source = GameObject::Create("Engine")->AddComponent<AudioSource>();
+    source->clip = AudioClip::Create("Loop", 2.0f);
+    source->SetLoop(true);
+    SilentAudioBackend* silent = Audio::silent();
+    struct Row {
+        float asked, expect;
+    } rows[] = {{1.5f, 1.5f}, {10.0f, AudioSource::kMaxPitch}, {0.0f, AudioSource::kMinPitch},
+                {-2.0f, AudioSource::kMinPitch}, {std::nanf(""), 1.0f}};
+    for (const Row& row : rows) {
+        source->SetPitch(row.asked);
+        EXPECT_FLOAT_EQ(source->pitch(), row.expect) << "asked " << row.asked;
+        ASSERT_NE(silent->Find(source->id()), nullptr);
+        EXPECT_FLOAT_EQ(silent->Find(source->id())->pitch, row.expect) << "the backend was not told";
+    }
+    source->SetPitch(2.0f);
+    source->Play();
+    source->PlayOneShot(AudioClip::Create("Horn", 0.5f));
+    ASSERT_EQ(silent->plays().size(), 2u);
+    EXPECT_FLOAT_EQ(silent->plays()[0].pitch, 2.0f);
+    EXPECT_FLOAT_EQ(silent->plays()[1].pitch, 1.0f) << "one-shots play at their own rate";
+    EXPECT_TRUE(silent->Find(source->id())->playing);
+    source->Stop();
+    EXPECT_FALSE(silent->Find(source->id())->playing);
+}

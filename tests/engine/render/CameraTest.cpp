@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -59,6 +61,43 @@ TEST_F(EngineTest, WorldToScreenAndScreenRayAgree) {
     Screen::SetSize(800, 600);
     EXPECT_NEAR(straight->WorldToScreenPoint({0, 0, 4}).x, 400.0f, 1e-3f);
     Screen::Reset();
+}
+
+TEST_F(EngineTest, AViewportCameraMapsItsOwnPartOfTheScreen) {
+    // The right half of the screen, lower two thirds: 960x720 pixels from (960, 0).
+    Camera* cam = MakeCamera({1, 2, 3}, {20, 45, 0});
+    cam->rect = {0.5f, 0.0f, 0.5f, 2.0f / 3.0f};
+    EXPECT_EQ(cam->pixelRect(), (ViewportRect{960, 0, 960, 720}));
+    EXPECT_FLOAT_EQ(cam->aspect(), 960.0f / 720.0f) << "the projection must follow the viewport's shape";
+    Ray centre = cam->ScreenPointToRay({1440, 360, 0});
+    ExpectNear(centre.direction, cam->transform()->forward(), 1e-5f, "the viewport's centre looks straight ahead");
+    Vector3 ahead = cam->WorldToScreenPoint(Vector3(1, 2, 3) + cam->transform()->forward() * 10.0f);
+    ExpectNear(ahead, Vector3(1440, 360, 10), 1e-2f, "a point ahead lands on the viewport's centre");
+    // Points round trip inside the viewport; the screen's centre is its left edge.
+    for (const Vector3& local : {Vector3(1.5f, 0.5f, 9), Vector3(-2, -1, 7)}) {
+        const Vector3 p = Vector3(1, 2, 3) + cam->transform()->rotation() * local;
+        Vector3 s = cam->WorldToScreenPoint(p);
+        EXPECT_GE(s.x, 960.0f);
+        ExpectNear(cam->ScreenToWorldPoint(s), p, 1e-3f, "screen to world in the viewport");
+    }
+    Ray edge = cam->ScreenPointToRay({960, 360, 0});
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(edge.direction, cam->transform()->forward()))),
+                glm::degrees(std::atan(std::tan(glm::radians(30.0f)) * 960.0f / 720.0f)), 1e-2f);
+
+    struct Row {
+        const char* name;
+        ViewportRect rect, pixels;
+    } rows[] = {
+        {"whole screen by default", {}, {0, 0, 1920, 1080}},
+        {"cut at the screen's edge", {0.75f, -0.5f, 0.5f, 1.0f}, {1440, 0, 480, 540}},
+        {"off screen", {1.2f, 0.0f, 0.5f, 1.0f}, {1920, 0, 0, 1080}},
+        {"negative size", {0.0f, 0.0f, -1.0f, 1.0f}, {0, 0, 0, 1080}},
+    };
+    for (const Row& row : rows) {
+        cam->rect = row.rect;
+        EXPECT_EQ(cam->pixelRect(), row.pixels) << row.name;
+        EXPECT_TRUE(std::isfinite(cam->aspect())) << row.name;
+    }
 }
 
 TEST_F(EngineTest, MainCameraIsTheFirstEnabledTaggedOne) {

@@ -88,6 +88,26 @@ TEST_F(GlRenderSystemTest, HeldItemCameraDrawsItsLayerOverTheScene) {
     EXPECT_GT(p.At(kWidth / 2 + 18, kHeight / 2)[0], 100);
 }
 
+TEST_F(GlRenderSystemTest, AHalfWidthViewportCameraDrawsOnlyItsHalf) {
+    Camera* cam = DarkCamera();
+    cam->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    MeshRenderer::CreatePrimitive(PrimitiveType::Box, "Box")->GetComponent<MeshRenderer>()->material()->SetColor(
+        {1.0f, 0.0f, 0.0f, 1.0f});
+    Picture p = Draw();
+    const unsigned char* centre = p.At(kWidth / 4, kHeight / 2);
+    EXPECT_GT(centre[0], 120) << "the box is not at the centre of the left half";
+    EXPECT_LT(centre[1], 50);
+    int redRight = 0, darkRight = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = kWidth / 2; x < kWidth; ++x) {
+            const unsigned char* c = p.At(x, y);
+            redRight += c[0] > 120 && c[1] < 50;
+            darkRight += c[0] < 20 && c[1] < 20 && c[2] < 20;
+        }
+    EXPECT_EQ(redRight, 0) << "the camera drew past its viewport";
+    EXPECT_EQ(darkRight, 0) << "the camera's clear spilled past its viewport";
+}
+
 TEST_F(GlRenderSystemTest, LabelTextChangesThePixelsWhereItStands) {
     DarkCamera();
     GameObject* go = ScreenElement({900.0f, 200.0f});
