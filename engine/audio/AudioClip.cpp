@@ -29,22 +29,22 @@ std::string Magic(const std::string& path) {
 
 bool ReadWav(const std::string& path, float& length, int& frequency, int& channels, std::string& error) {
     // SDL decodes WAV without an audio device (no SDL_Init needed) and knows its many encodings.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes)) {
         error = SDL_GetError();
         return false;
     }
     SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) {
         error = "no sample format";
         return false;
     }
-    frequency = spec.freq;
-    channels = spec.channels;
-    length = static_cast<float>(static_cast<double>(bytes / frameBytes) / spec.freq);
+    frequency = wav.freq;
+    channels = wav.channels;
+    length = static_cast<float>(static_cast<double>(bytes / frameBytes) / wav.freq);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsRuntime.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
     void SyncPlacement();
     void Step(float dt);
     /// Delivers exits owed by colliders that left the world (before their memory goes).
-    void FlushPendingExits();
+    void FlushPendingExits() { contacts_.FlushPendingExits(); }
 
     btDiscreteDynamicsWorld* bt() const { return world_.get(); }
     /// The collider a Bullet object and compound child stand for.
@@ -52,21 +53,6 @@ public:
     void MarkBodyDirty(Rigidbody* b);
 
 private:
-    struct PairKey {
-        // For trigger pairs `a` is the trigger. The raw pointers stay usable until the frame
-        // ends, so exits still reach the survivor of a destroyed pair.
-        Ref<Collider> a, b;
-        Collider* pa = nullptr;
-        Collider* pb = nullptr;
-        unsigned long sa = 0, sb = 0;
-        bool operator<(const PairKey& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
-        bool operator==(const PairKey& o) const { return sa == o.sa && sb == o.sb; }
-    };
-    struct NewContact {
-        PairKey key;
-        Vector3 point, normalTowardsA, relVelAminusB;
-    };
-
     void RebuildBody(Rigidbody* b);
     void PlaceStandalone(Collider* c);
     void AddStandalone(Collider* c);
@@ -75,8 +61,6 @@ private:
     void RemoveBodyFromWorld(Rigidbody* b);
     void DetachJointsOf(Rigidbody* b);
     void WriteBack();
-    void GatherAndDeliver();
-    void DropPairsOf(Collider* c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -91,10 +75,7 @@ private:
     std::vector<Collider*> pendingColliders_;
     bool dirty_ = false;
 
-    std::vector<PairKey> triggerPairs_;  // sorted
-    std::vector<PairKey> contactPairs_;  // sorted
-    std::vector<PairKey> pendingExits_;
-    bool stepping_ = false;
+    ContactTracker contacts_;
 };
 
 }  // namespace engine

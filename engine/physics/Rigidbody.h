@@ -69,6 +69,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     friend class FixedJoint;
     friend class VehicleController;
     detail::RuntimeSlot<detail::BodyRuntime> runtime_;

@@ -101,11 +101,11 @@ void main() {
         vec3 halfway = normalize(toEye + uToSun);
         float h = max(dot(n, halfway), 0.0);
         h *= h; h *= h; h *= h; h *= h; h *= h;  // ^32
-        float spec = h * 0.12 * sun;
+        float specular = h * 0.12 * sun;
         // A touch of rim light lifts silhouettes off the ground.
         float edge = 1.0 - max(dot(n, toEye), 0.0);
         float rim = edge * edge * edge * 0.08;
-        color = base * (ambient + uSunLight * sun) + uSunLight * spec + uSkyAmbient * rim;
+        color = base * (ambient + uSunLight * sun) + uSunLight * specular + uSkyAmbient * rim;
     }
     color += vEmission.rgb;
     float d = length(vWorld - uEye) * uFogDensity;
