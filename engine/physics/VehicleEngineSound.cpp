@@ -22,7 +22,11 @@ void VehicleEngineSound::Awake() {
     if (!runningSource) runningSource = gameObject()->AddComponent<AudioSource>();
 }
 
-void VehicleEngineSound::OnEnable() { Apply(); }
+void VehicleEngineSound::OnEnable() {
+    // A copy (Instantiate) arrives with the original's flag but sources that are not playing.
+    running_ = false;
+    Apply();
+}
 void VehicleEngineSound::LateUpdate() { Apply(); }
 void VehicleEngineSound::OnDisable() { StopLoops(); }
 

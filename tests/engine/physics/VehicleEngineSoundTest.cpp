@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/VehicleEngineSound.h"
 
@@ -93,4 +94,11 @@ TEST_F(VehicleEngineSoundTest, StartsTheLoopsOnceAndStopsThemWhenDisabled) {
     sound->SetEnabled(true);
     EXPECT_TRUE(Heard(sound->idleSource).playing);
     EXPECT_EQ(silent->CountPlays("engine_rev"), 2);
+
+    // A copy of a running vehicle sounds through its own sources.
+    auto* copy = Instantiate(sound->gameObject())->GetComponent<VehicleEngineSound>();
+    Frames(1);
+    ASSERT_TRUE(copy->idleSource && copy->idleSource.Get() != sound->idleSource.Get());
+    EXPECT_TRUE(Heard(copy->idleSource).playing) << "the copy's loops never started";
+    EXPECT_TRUE(Heard(copy->runningSource).playing);
 }
