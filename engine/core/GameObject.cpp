@@ -36,6 +36,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
     }
     raw->RefreshActiveInHierarchy();
     HierarchyRevision::Bump();
+    if (parent && parent->gameObject()->Dying()) {
+        // Hand back a dead object rather than null, so the caller's next lines stay harmless.
+        Log::Error("'" + raw->name_ + "' was created under '" + parent->name() + "', which is destroyed; it goes too");
+        Lifecycle::DestroyObject(raw);
+        return raw;
+    }
     if (raw->activeInHierarchy_ && scene->IsLive() && !scene->building_) Lifecycle::Awaken(raw);
     return raw;
 }
@@ -73,7 +79,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component,
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
     components_.push_back(std::move(component));
-    if (IsDestroyed()) {
+    if (Dying()) {
         raw->ReleaseHandle();
         return raw;
     }

@@ -79,6 +79,8 @@ public:
 private:
     Component* Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*cloner)(const Component&));
     void RefreshActiveInHierarchy();
+    /// Destroyed, or inside Destroy's callbacks: nothing new may come alive on it.
+    bool Dying() const { return destroying_ || IsDestroyed(); }
     std::size_t ChildObjectCount() const;
     GameObject* ChildObject(std::size_t index) const;
     GameObject* ParentObject() const;

@@ -47,7 +47,7 @@ GameObject* Instantiator::Copy(const GameObject* original, Transform* parent, bo
         Log::Error("Instantiate was given a missing or destroyed object");
         return nullptr;
     }
-    if (parent && parent->IsDestroyed()) {
+    if (parent && parent->gameObject()->Dying()) {
         Log::Error("Instantiate was given a destroyed parent for '" + original->name() + "'");
         return nullptr;
     }

@@ -67,7 +67,7 @@ bool Lifecycle::InLiveScene(const GameObject* object) {
 
 void Lifecycle::Activate(Component* c) {
     GameObject* go = c->gameObject_;
-    if (c->IsDestroyed() || !go->activeInHierarchy_ || !InLiveScene(go)) return;
+    if (c->IsDestroyed() || go->destroying_ || !go->activeInHierarchy_ || !InLiveScene(go)) return;
     // The transform has no lifecycle of its own.
     if (c == go->transform_) return;
     if (!c->awoken_) {
@@ -131,13 +131,20 @@ void Lifecycle::ApplyActiveChange(GameObject* root) {
 
 void Lifecycle::DestroyObject(GameObject* root) {
     if (root->IsDestroyed() || root->destroying_) return;
+    // Objects already on their way out (an ancestor destroyed from a descendant's OnDestroy)
+    // have had their callbacks.
     std::vector<GameObject*> objects = Subtree(root);
+    std::erase_if(objects, [](GameObject* go) { return go->destroying_; });
     for (GameObject* go : objects) go->destroying_ = true;
-    for (GameObject* go : objects)
-        for (const auto& c : go->components()) Deactivate(c.get());
-    for (GameObject* go : objects)
-        for (const auto& c : go->components())
-            if (c->awoken_) c->OnDestroy();
+    // The callbacks may add components to these objects, so they run over a snapshot.
+    std::vector<std::vector<Ref<Component>>> components;
+    for (GameObject* go : objects) components.push_back(ComponentsOf(go));
+    for (auto& list : components)
+        for (Ref<Component>& c : list)
+            if (c) Deactivate(c.Get());
+    for (auto& list : components)
+        for (Ref<Component>& c : list)
+            if (c && c->awoken_) c->OnDestroy();
     for (GameObject* go : objects) {
         for (const auto& c : go->components()) {
             RoutineScheduler::StopAll(c.get());
@@ -163,8 +170,9 @@ void Lifecycle::DestroyObject(GameObject* root) {
 }
 
 void Lifecycle::DestroyComponent(Component* c) {
-    if (c->IsDestroyed()) return;
     GameObject* go = c->gameObject_;
+    // A component of an object being destroyed goes with it.
+    if (c->IsDestroyed() || go->destroying_) return;
     if (c == go->transform_) {
         Log::Error("Can't destroy the Transform of '" + go->name() + "'; destroy the object instead");
         return;

@@ -44,6 +44,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Cannot make '" + parent->name() + "' the parent of '" + name() + "': it is inside its subtree");
         return;
     }
+    if (parent && parent->gameObject()->Dying()) {
+        Log::Error("Cannot parent '" + name() + "' under '" + parent->name() + "': it is destroyed");
+        return;
+    }
     if (parent && parent->gameObject()->scene() != gameObject()->scene()) {
         Log::Error("Cannot parent '" + name() + "' under an object of another scene");
         return;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -163,4 +164,82 @@ TEST_F(LifecycleTest, ResourcesBuildATemplateOnceAndReportMissingPaths) {
     EXPECT_FALSE(first->scene()->IsLive());
     EXPECT_EQ(Resources::Load("Things/Nothing"), nullptr);
     Resources::Clear();
+}
+
+// Whatever a dying object's callbacks hang onto it (a component, a child, a copy) goes with
+// it, and nothing moves under it: no freed component may stay in the update list.
+TEST_F(LifecycleTest, ObjectsAttachedToADyingTreeFromItsCallbacksDieWithIt) {
+    struct Counter : Component {
+        int* updates;
+        explicit Counter(int* u) : updates(u) {}
+        void Update() override { ++*updates; }
+    };
+    struct Hanger : Component {
+        std::function<void(GameObject*)> hang;
+        explicit Hanger(std::function<void(GameObject*)> h) : hang(std::move(h)) {}
+        void OnDestroy() override { hang(gameObject()); }
+    };
+    int updates = 0;
+    std::vector<Ref<GameObject>> survivors;
+    GameObject* bystander = GameObject::Create("Bystander");
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> hang;
+        int errors;
+    };
+    const std::vector<Case> cases{
+        {"AddComponent", [&](GameObject* dying) { dying->AddComponent<Counter>(&updates); }, 0},
+        {"Create child", [&](GameObject* dying) {
+             GameObject::Create("Late", dying->transform())->AddComponent<Counter>(&updates);
+         }, 1},
+        {"Instantiate under it", [&](GameObject* dying) {
+             EXPECT_EQ(Instantiate(bystander, dying->transform()), nullptr);
+         }, 1},
+        {"SetParent under it (refused)", [&](GameObject* dying) {
+             GameObject* mover = GameObject::Create("Mover");
+             survivors.emplace_back(mover);
+             mover->transform()->SetParent(dying->transform());
+             EXPECT_EQ(mover->transform()->parent(), nullptr);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* dying = GameObject::Create("Dying");
+        dying->AddComponent<Hanger>(c.hang);
+        Frames(1);
+        const std::size_t live = Lifecycle::LiveCount();
+        const int errors = log.Count(LogLevel::Error);
+        updates = 0;
+        Destroy(dying);
+        Frames(2);
+        EXPECT_EQ(updates, 0) << "a component hung on a destroyed object was updated";
+        EXPECT_EQ(Lifecycle::LiveCount(), live - 1) << "a freed component is still in the update list";
+        EXPECT_EQ(log.Count(LogLevel::Error), errors + c.errors);
+    }
+}
+
+TEST_F(LifecycleTest, DestroyingFromInsideDestroyCallsEachCallbackOnce) {
+    struct Chain : Component {
+        std::function<void()> onDestroy;
+        void OnDestroy() override {
+            if (onDestroy) onDestroy();
+        }
+    };
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    AddRecorder(mid, "mid");
+    Recorder* sibling = AddRecorder(leaf, "leaf");
+    // The leaf's OnDestroy destroys its sibling component and the object above the one being
+    // destroyed.
+    leaf->AddComponent<Chain>()->onDestroy = [&] {
+        Destroy(sibling);
+        Destroy(top);
+    };
+    Frames(1);
+    journal.clear();
+    Destroy(mid);
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("mid:OnDisable", "leaf:OnDisable", "mid:OnDestroy", "leaf:OnDestroy"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
 }
