@@ -19,6 +19,7 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
+    /// Adds `method` on `receiver`; adding the same pair twice calls it twice.
     template <class C>
     void Add(C* receiver, void (C::*method)(Args...)) {
         Listener l;
@@ -47,6 +48,7 @@ public:
         listeners_.push_back(std::make_shared<Listener>(std::move(l)));
     }
 
+    /// Calls the listeners present when it starts, in the order they were added.
     void Raise(Args... args) {
         if (listeners_.empty()) return;
         auto snapshot = listeners_;
@@ -61,8 +63,10 @@ public:
         if (anyDead) Prune();
     }
 
+    /// Listeners of destroyed objects count until the next Raise drops them.
     bool HasListeners() const { return !listeners_.empty(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
+    /// Removes every listener, anonymous ones included.
     void Clear() { listeners_.clear(); }
 
 private:

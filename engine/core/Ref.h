@@ -22,8 +22,11 @@ public:
     RefBase& operator=(const RefBase& other);
     ~RefBase();
 
+    /// The object, or null when empty or destroyed.
     Object* Target() const { return handle_ ? handle_->target : nullptr; }
+    /// The shared cell this reference reads; null when it was never set.
     const std::shared_ptr<ObjectHandle>& Handle() const { return handle_; }
+    /// Makes the reference empty.
     void Reset() { handle_.reset(); }
 
 protected:
@@ -47,6 +50,7 @@ public:
         return *this;
     }
 
+    /// The target, or null when empty or destroyed.
     T* Get() const {
         Object* target = Target();
         return target ? static_cast<T*>(target) : nullptr;
