@@ -39,6 +39,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and on an object active in a live scene.
     bool isActiveAndEnabled() const { return live_; }
+    /// Inside its Awake: it may start routines, which run once it is enabled.
+    bool isAwakening() const { return awakening_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -92,6 +94,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool awakening_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not
     int updateSlot_ = -1;
     int routineCount_ = 0;

@@ -72,8 +72,16 @@ void Lifecycle::Activate(Component* c) {
     if (c == go->transform_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        c->awakening_ = true;
         c->Awake();
-        if (c->IsDestroyed() || !go->activeInHierarchy_) return;
+        c->awakening_ = false;
+        if (c->IsDestroyed()) return;
+        // Routines started in Awake belong to an enabled, active component; one that Awake left
+        // disabled or inactive keeps none.
+        if (!go->activeInHierarchy_ || !c->enabled_) {
+            RoutineScheduler::StopAll(c);
+            return;
+        }
     }
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;

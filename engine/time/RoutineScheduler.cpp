@@ -47,7 +47,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         Log::Error("A routine could not start: its component is destroyed");
         return {};
     }
-    if (!owner->isActiveAndEnabled()) {
+    if (!owner->isActiveAndEnabled() && !owner->isAwakening()) {
         Log::Error("Routine couldn't be started because the game object '" + owner->name() + "' is inactive");
         return {};
     }

@@ -146,3 +146,33 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     EXPECT_FALSE(ref);
     Frames(3);  // the routine never resumes after its owner died
 }
+
+TEST_F(RoutineTest, AwakeMayStartARoutineThatRunsOnceTheComponentIsLive) {
+    struct Eager : Component {
+        bool disableInAwake = false;
+        int ticks = 0;
+        RoutineHandle handle;
+        void Awake() override {
+            handle = StartRoutine(Count());
+            if (disableInAwake) SetEnabled(false);
+        }
+        Routine Count() {
+            for (;;) {
+                ++ticks;
+                co_await NextFrame();
+            }
+        }
+    };
+    auto* eager = GameObject::Create("Eager")->AddComponent<Eager>();
+    Frames(2);
+    EXPECT_TRUE(eager->handle.IsRunning());
+    EXPECT_EQ(eager->ticks, 3) << "once at the start, then once a frame";
+
+    GameObject* go = GameObject::Create("Shy");
+    go->SetActive(false);
+    auto* shy = go->AddComponent<Eager>();
+    shy->disableInAwake = true;
+    go->SetActive(true);
+    EXPECT_FALSE(shy->handle.IsRunning()) << "Awake left it disabled: its routine stops";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
