@@ -6,6 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -51,8 +54,20 @@ void AudioSource::SetPitch(float pitch) {
     Audio::backend().PitchChanged(*this);
 }
 
+namespace {
+/// A source that is disabled, inactive or in a template would never hear the OnDisable or
+/// OnDestroy that stop its sound. Its own activation order does not matter: a sibling may play
+/// it from OnEnable before the source's turn comes in the same activation.
+bool Playable(const AudioSource& source) {
+    const GameObject* go = source.gameObject();
+    if (source.enabled() && go && go->activeInHierarchy() && go->scene() && go->scene()->IsLive()) return true;
+    Log::Warning("Can't play a disabled audio source on '" + source.name() + "'");
+    return false;
+}
+}  // namespace
+
 void AudioSource::Play() {
-    if (!clip) return;
+    if (!clip || !Playable(*this)) return;
     playing_ = true;
     startTime_ = Time::unscaledTime();
     playingLength_ = clip->length();
@@ -60,7 +75,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !Playable(*this)) return;
     oneShotEnds_.push_back(Time::unscaledTime() + oneShot->length());
     Audio::backend().PlayOneShot(*this, *oneShot, std::max(0.0f, volumeScale));
 }

@@ -217,6 +217,13 @@ TEST_F(AudioTest, SourcesPlayByClipLengthOnRealTime) {
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(silent->CountStops(source->id()), 2);
 
+    source->clip = tick;
+    source->Play();
+    source->PlayOneShot(cash);
+    EXPECT_FALSE(source->isPlaying()) << "an inactive source would never be stopped: it refuses";
+    EXPECT_EQ(silent->CountPlays("Tick"), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "disabled audio source"));
+
     source->clip = nullptr;
     source->gameObject()->SetActive(true);
     source->Play();
