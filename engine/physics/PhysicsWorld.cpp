@@ -309,6 +309,9 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
         body->setActivationState(DISABLE_DEACTIVATION);
+        // A held body does not move by itself; keeping the speed it had when it was taken
+        // would fling it away when it is let go.
+        if (!wasKinematic) b->velocity = b->angularVelocity = Vector3(0.0f);
     } else {
         body->setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);

@@ -27,6 +27,8 @@ public:
     /// The world of the object's scene; null outside live scenes.
     static PhysicsWorld* For(const GameObject* object);
 
+    /// Registration, by the components themselves while enabled. Removing takes the Bullet
+    /// side out at once; adding builds it at the next sync.
     void Add(Collider* c);
     void Remove(Collider* c);
     void Add(Rigidbody* b);
@@ -40,16 +42,21 @@ public:
     void SyncStructure();
     /// Structure plus the placement of static colliders, kinematic bodies and teleports.
     void SyncPlacement();
+    /// One fixed step: sync, simulate, write bodies back, break joints, deliver callbacks,
+    /// then the vehicles' own steps. Seconds.
     void Step(float dt);
     /// Delivers exits owed by colliders that left the world (before their memory goes).
     void FlushPendingExits() { contacts_.FlushPendingExits(); }
 
+    /// The Bullet world, for engine/physics only.
     btDiscreteDynamicsWorld* bt() const { return world_.get(); }
     /// The collider a Bullet object and compound child stand for.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static Rigidbody* BodyOf(const btCollisionObject* object);
 
+    /// Asks the next sync to look at every collider's owner again.
     void MarkDirty() { dirty_ = true; }
+    /// Asks the next sync to rebuild this body's compound shape.
     void MarkBodyDirty(Rigidbody* b);
 
 private:

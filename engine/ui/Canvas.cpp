@@ -141,7 +141,8 @@ void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& pare
             Component* comp = c.get();
             if (comp == t || comp->IsDestroyed()) continue;
             if (auto* g = dynamic_cast<PanelGroup*>(comp)) {
-                if (!parts.hasGroup) parts.group = g;
+                if (parts.hasGroup) parts.manyGroups = true;
+                else parts.group = g;
                 parts.hasGroup = true;
             } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
                 if (!parts.hasGraphic) parts.graphic = gr;
@@ -154,7 +155,7 @@ void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& pare
     }
     if (PanelGroup* g = parts.group.Get()) {
         // Several groups on one object are rare; fold in every one of them.
-        if (go->components().size() > 3) {
+        if (parts.manyGroups) {
             for (PanelGroup* each : go->GetComponents<PanelGroup>()) groups = each->Apply(groups);
         } else {
             groups = g->Apply(groups);

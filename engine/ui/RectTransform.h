@@ -103,6 +103,8 @@ private:
         Ref<PanelGroup> group;
         Ref<Button> button;
         bool hasGraphic = false, hasGroup = false, hasButton = false;
+        /// More than one PanelGroup sits on the object; all of them gate it.
+        bool manyGroups = false;
     };
     UIParts parts_;
 };

@@ -21,13 +21,18 @@ vec3 ToLinear(vec3 c) { c = max(c, vec3(0.0)); return c * c; }
 vec3 ToScreen(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 )";
 
-const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+// The per-instance model matrix, as PackInstance lays it out; every instanced program reads it.
+const char* kInstanceModel = R"(
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
+mat4 InstanceModel() { return mat4(iModel0, iModel1, iModel2, iModel3); }
+)";
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmission;
 uniform mat4 uViewProj;
@@ -38,7 +43,7 @@ out vec4 vColor;
 out vec4 vEmission;
 out vec4 vLight;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat4 model = InstanceModel();
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     // The model matrix itself turns normals: exact for rotations, uniform scale and boxes
@@ -116,13 +121,9 @@ void main() {
 
 const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
 uniform mat4 uViewProj;
 void main() {
-    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    gl_Position = uViewProj * InstanceModel() * vec4(aPosition, 1.0);
 }
 )";
 
@@ -167,17 +168,13 @@ void main() {
 
 const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmission;
 uniform mat4 uViewProj;
 out vec4 vColor;
 out vec4 vEmission;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat4 model = InstanceModel();
     vec3 centre = model[3].xyz;
     vec3 world = (model * vec4(aPosition, 1.0)).xyz;
     // Primitives are centred on their origin, so pushing away from the centre grows a hull
@@ -277,10 +274,11 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 bool GlSceneRenderer::Init(std::string& error) {
     std::string common = kCommon;
-    if (!lit_.Build("lit", common + kLitVertex, common + kLitFragment, error)) return false;
-    if (!depth_.Build("shadow", kDepthVertex, kDepthFragment, error)) return false;
+    const std::string instanced = kInstanceModel;
+    if (!lit_.Build("lit", common + instanced + kLitVertex, common + kLitFragment, error)) return false;
+    if (!depth_.Build("shadow", instanced + kDepthVertex, kDepthFragment, error)) return false;
     if (!sky_.Build("sky", kSkyVertex, common + kSkyFragment, error)) return false;
-    if (!outline_.Build("outline", kOutlineVertex, kOutlineFragment, error)) return false;
+    if (!outline_.Build("outline", instanced + kOutlineVertex, kOutlineFragment, error)) return false;
     if (!particle_.Build("particle", kParticleVertex, kParticleFragment, error)) return false;
 
     glGenBuffers(1, &instanceBuffer_);

@@ -207,6 +207,20 @@ TEST_F(PhysicsTest, KinematicBodyFollowsAMovingParent) {
     EXPECT_THAT(events, ElementsAre("Zone:enter:Held"));
 }
 
+TEST_F(PhysicsTest, BodyPickedUpMidFallIsDroppedFromRest) {
+    // Picked up while falling, carried kinematic, let go: it must fall from rest, not keep
+    // the speed it had before it was held.
+    Rigidbody* rb = Body("Item", {0.0f, 20.0f, 0.0f});
+    Seconds(0.5f);
+    ASSERT_LT(rb->velocity.y, -3.0f);
+    rb->isKinematic = true;
+    Seconds(0.5f);
+    EXPECT_EQ(rb->velocity, Vector3(0.0f)) << "a held body reads no velocity";
+    rb->isKinematic = false;
+    Frames(1);
+    EXPECT_GT(rb->velocity.y, -0.5f);
+}
+
 TEST_F(PhysicsTest, DynamicBodyIgnoresItsParentsMotion) {
     GameObject* parent = GameObject::Create("Parent");
     Rigidbody* rb = Body("Loose", {0.0f, 5.0f, 0.0f});

@@ -147,4 +147,14 @@ TEST_F(UiTest, DrawListCarriesTintAndGroupAlpha) {
     EXPECT_NEAR(elements[0].color.y, expected.y, 1e-6f);
     EXPECT_NEAR(elements[0].color.w, expected.w, 1e-6f);
     ExpectRect(elements[0].bounds, 910, 490, 100, 100, "button bounds");
+
+    // Two groups on one object both count, as they do for the button's own gating.
+    auto* doubled = Element("Doubled", {0, 0}, {50, 50});
+    doubled->AddComponent<PanelGroup>()->SetAlpha(0.5f);
+    doubled->AddComponent<PanelGroup>()->SetInteractable(false);
+    Element("Shown", {0, 0}, {50, 50}, doubled)->AddComponent<Image>();
+    const auto& again = canvas->Rebuild();
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_NEAR(again[1].groupAlpha, 0.5f, 1e-6f);
+    EXPECT_FALSE(again[1].takesInput) << "the second group's gate is applied";
 }
