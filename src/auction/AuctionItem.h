@@ -13,20 +13,25 @@ namespace bidtown {
 /// write it, except the selling price (valuation) and the sold flag (selling).
 class AuctionItem : public engine::Component {
 public:
+    /// Display name.
     const std::string& ItemName() const { return itemName; }
     /// Market value in whole dollars; the input of every valuation.
     std::int32_t BaseMarketPrice() const { return baseMarketPrice; }
+    /// Classification; nothing in the auction branches on it.
     ItemCategory Category() const { return category; }
+    /// Shown by name when selling.
     ItemRarity Rarity() const { return rarity; }
     /// Name of the item's picture in the interface's sprite registry.
     const std::string& ItemSprite() const { return itemSprite; }
     /// What the dealer pays, in dollars; 0 until the lot is valued.
     float ItemSellingPrice() const { return itemSellingPrice; }
+    /// Written by the valuation.
     void SetItemSellingPrice(float value) { itemSellingPrice = value; }
     /// Name of the rarity's coloured header picture in the sprite registry.
     const std::string& RarityHeaderSprite() const { return rarityHeaderSprite; }
     /// Key of the item's sold flag in the auction save file.
     std::int32_t ItemID() const { return itemID; }
+    /// False until the item is sold; set by the selling code, never by a template.
     bool IsItemSold() const { return isItemSold; }
     void SetIsItemSold(bool value) { isItemSold = value; }
 

@@ -18,6 +18,7 @@ public:
     /// are left alone: a fresh lot is never sold, and valuation fills the price.
     void SetItemData() override;
 
+    /// Template values, published by SetItemData under the same names without the underscore.
     std::string _itemName;
     std::int32_t _baseMarketPrice = 0;
     ItemCategory _category = ItemCategory::Furniture;

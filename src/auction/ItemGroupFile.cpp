@@ -90,7 +90,8 @@ public:
     float Number(const json& obj, const std::string& field, bool required, float fallback, bool positive) {
         const json* v = Member(obj, field, required);
         if (!v) return fallback;
-        if (!v->is_number() || !std::isfinite(v->get<double>())) {
+        // Checked as a float: a value past the float range turns infinite on conversion.
+        if (!v->is_number() || !std::isfinite(v->get<float>())) {
             Error(field, "must be a number");
             return fallback;
         }
@@ -112,7 +113,7 @@ public:
         Vector3 out;
         for (int i = 0; i < 3; ++i) {
             const json& c = (*v)[i];
-            if (!c.is_number() || !std::isfinite(c.get<double>())) {
+            if (!c.is_number() || !std::isfinite(c.get<float>())) {
                 Error(field, "must be a list of three numbers");
                 return fallback;
             }

@@ -40,6 +40,7 @@ public:
     /// Add decorators before the first lot is built.
     using ItemDecorator = std::function<void(engine::GameObject& itemObject, const ItemDefinition& item)>;
     static void AddItemDecorator(ItemDecorator decorator);
+    /// Drops every decorator (tests that add their own).
     static void ClearItemDecorators();
 
     /// Makes the template tree of `group` in the scene being built (Resources does this).

@@ -57,6 +57,7 @@ public:
     /// Index of the male voice clip played last.
     int maleVoiceOverClipIndex = 0;
 
+    /// Index of the voice clip played last.
     int VoiceOverClipIndex() const { return voiceOverClipIndex; }
 
     // Music: the slot's source plays its own clip and loop setting.
@@ -82,6 +83,7 @@ public:
 
     /// The turn timer's tick: restarts on its source rather than overlapping the last one.
     void PlayTimerSound();
+    /// Silences the tick, at the start of each turn.
     void StopTimerSound();
 
     /// A random male bid call on the voice source.

@@ -15,6 +15,7 @@ namespace bidtown {
 /// unreadable rather than being guessed at.
 class AuctionDataFormat {
 public:
+    /// The pretty-printed text of every record.
     static std::string Write(const AuctionDataListWrapper& wrapper);
     /// The records of `text`, or nothing with the reason in `error`.
     static std::optional<AuctionDataListWrapper> Read(std::string_view text, std::string* error = nullptr);

@@ -36,8 +36,12 @@ public:
 
     // The getters return the record's own list, so a change through it is the record's; with no
     // matching record they return a new empty list that belongs to nothing.
+
+    /// The ended units of the first record with that area number.
     AuctionUnitsWonList GetAuctionUnitsWonByArea(int auctionAreaNumber);
+    /// The chosen, unfinished units of the first record with that area number.
     AuctionUnitsNotCompletedList GetAuctionUnitsNotCompletedByArea(int auctionAreaNumber);
+    /// The sold flags of the first record with that item ID (ID 0 meets the first area record).
     AuctionItemDataList GetAuctionItemData(int itemID);
 
     /// False after an unreadable file could not be moved aside.

@@ -26,6 +26,7 @@ public:
     void AddCash(int cashAmount);
     /// Deducts a positive amount no greater than the total and plays the cash sound.
     void DeductCash(int cashAmount);
+    /// True when the stored total is at least `moneyToDeduct`.
     bool HaveEnoughMoney(int moneyToDeduct) const;
     /// Writes the stored total into the HUD and the area panel cash labels.
     void UpdateCashPanelView();

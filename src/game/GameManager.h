@@ -16,6 +16,7 @@ public:
     /// The player vehicle's controller, set by the scene's builder.
     engine::Ref<engine::VehicleController> vehicleController;
 
+    /// The vehicle controller, or null while there is none.
     engine::VehicleController* VehicleController() const { return vehicleController.Get(); }
 };
 

@@ -29,8 +29,11 @@ public:
     /// Raised when the XP bar should show the current values (after the XP fly-up).
     static inline engine::Event<> onXpViewUpdated;
 
+    /// Total XP; the areas and the item group choice read it.
     int CurrentXp() const { return currentXp; }
+    /// Total XP for levels 2 to 6.
     const std::array<int, 5>& XpThresholds() const { return xpThresholds; }
+    /// Set by a level gained; the interface clears it when it shows the level-up panel.
     bool HasPlayerLeveledUp() const { return hasPlayerLeveledUp; }
     void SetHasPlayerLeveledUp(bool value) { hasPlayerLeveledUp = value; }
 

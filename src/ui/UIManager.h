@@ -15,6 +15,7 @@ class Image;
 class PanelGroup;
 class RectTransform;
 class TextLabel;
+class VehicleButton;
 }  // namespace engine
 
 namespace bidtown {
@@ -34,8 +35,13 @@ public:
     engine::Ref<engine::GameObject> interactBtnGO;
     engine::Ref<engine::TextLabel> currentItemNameTxt;
 
-    // Driving controls (the vehicle's own buttons join with the vehicle)
+    // Driving controls
     engine::Ref<engine::GameObject> vehicleControlsGO;
+    /// The vehicle's on-screen buttons, read by the game's driving override.
+    engine::Ref<engine::VehicleButton> gasBtn;
+    engine::Ref<engine::VehicleButton> breakBtn;
+    engine::Ref<engine::VehicleButton> righTurnBtn;
+    engine::Ref<engine::VehicleButton> leftTurnBtn;
 
     // Common HUD
     engine::Ref<engine::GameObject> commonGameplayUIGO;

@@ -115,6 +115,10 @@ TEST_F(EngineTest, EachBadFieldIsNamed) {
         {"no sprite", [](json& i) { i.erase("_itemSprite"); }, "\"_itemSprite\" is missing"},
         {"no body", [](json& i) { i.erase("body"); }, "\"body\" is missing"},
         {"weightless", [](json& i) { i["body"]["mass"] = 0; }, "\"mass\" must be above 0"},
+        // Finite as JSON, infinite as a float: the physics would get an infinite body.
+        {"mass past float range", [](json& i) { i["body"]["mass"] = 1e39; }, "\"mass\" must be a number"},
+        {"size past float range", [](json& i) { i["model"][0]["size"] = {1e39, 0.4, 0.5}; },
+         "\"size\" must be a list of three numbers"},
         {"no model", [](json& i) { i["model"] = json::array(); }, "\"model\" must be a list of at least one part"},
         {"unknown shape", [](json& i) { i["model"][0]["shape"] = "torus"; }, "model part 1, field \"shape\" \"torus\" is not one of"},
         {"flat part", [](json& i) { i["model"][0]["size"] = {0.5, 0, 0.5}; }, "\"size\" must have every value above 0"},
