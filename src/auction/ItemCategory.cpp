@@ -9,11 +9,6 @@ constexpr std::array<std::string_view, 11> kNames{
     "Electronics", "Sports", "Jewelry", "Vehicles", "Household"};
 }
 
-std::string_view ItemCategoryName(ItemCategory category) {
-    auto index = static_cast<std::size_t>(category);
-    return index < kNames.size() ? kNames[index] : std::string_view{};
-}
-
 std::optional<ItemCategory> ParseItemCategory(std::string_view name) {
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (kNames[i] == name) return static_cast<ItemCategory>(i);

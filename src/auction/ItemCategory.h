@@ -21,8 +21,6 @@ enum class ItemCategory : std::int32_t {
     Household = 10,
 };
 
-/// The enumerator's name ("HomeAppliances"); "" for a value outside the list.
-std::string_view ItemCategoryName(ItemCategory category);
 /// The category with that exact enumerator name, or nothing.
 std::optional<ItemCategory> ParseItemCategory(std::string_view name);
 

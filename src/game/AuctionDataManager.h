@@ -44,9 +44,6 @@ public:
     /// The sold flags of the first record with that item ID (ID 0 meets the first area record).
     AuctionItemDataList GetAuctionItemData(int itemID);
 
-    /// False after an unreadable file could not be moved aside.
-    bool CanSave() const { return canSave_; }
-
     void Awake() override;
 
 private:
@@ -56,6 +53,7 @@ private:
     AuctionData* FindAreaRecord(int auctionAreaNumber);
     AuctionData* FindItemRecord(int itemID);
 
+    /// False once an unreadable file could not be moved aside: saving would overwrite it.
     bool canSave_ = true;
 };
 
