@@ -98,8 +98,6 @@ int main(int argc, char** argv) {
     options.window.fullscreen = fullscreen;
     options.seconds = seconds;
     options.screenshotPath = screenshot;
-    // A screenshot run is for looking: it need not be heard.
-    options.requireAudio = screenshot.empty();
     options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
