@@ -72,7 +72,7 @@ TEST_F(ItemGroupLoaderTest, MissingBrokenOrIncompleteFilesLeaveTheirGroupMissing
 
     EXPECT_EQ(ItemGroupLibrary::RegisterAll(folder), 7);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup3.json: item group file not found"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup4.json: is not valid JSON"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup4.json: items entry 1, field \"_itemName\" is not valid JSON (parse error at line 1, column"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup5.json: item 2 (Drum Kit), field \"_itemID\" is missing", true));
 
     for (int number : {3, 4, 5}) {
@@ -114,9 +114,9 @@ TEST_F(EngineTest, EachBadFieldIsNamed) {
         {"empty name", [](json& i) { i["_itemName"] = ""; }, "\"_itemName\" must not be empty"},
         {"no sprite", [](json& i) { i.erase("_itemSprite"); }, "\"_itemSprite\" is missing"},
         {"no body", [](json& i) { i.erase("body"); }, "\"body\" is missing"},
-        {"weightless", [](json& i) { i["body"]["mass"] = 0; }, "\"mass\" must be above 0"},
+        {"weightless", [](json& i) { i["body"]["mass"] = 0; }, "\"body.mass\" must be above 0"},
         // Finite as JSON, infinite as a float: the physics would get an infinite body.
-        {"mass past float range", [](json& i) { i["body"]["mass"] = 1e39; }, "\"mass\" must be a number"},
+        {"mass past float range", [](json& i) { i["body"]["mass"] = 1e39; }, "\"body.mass\" must be a number"},
         {"size past float range", [](json& i) { i["model"][0]["size"] = {1e39, 0.4, 0.5}; },
          "\"size\" must be a list of three numbers"},
         {"no model", [](json& i) { i["model"] = json::array(); }, "\"model\" must be a list of at least one part"},

@@ -102,10 +102,10 @@ TEST_F(AuctionDataManagerTest, AnUnreadableFileIsMovedAsideBeforeAnythingIsWritt
     EXPECT_TRUE(m->auctionDataList.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(Read(path + ".bad"), "an older one") << "an earlier copy is not replaced";
-    EXPECT_EQ(Read(path + ".bad.2"), broken);
+    EXPECT_EQ(Read(path + ".bad.1"), broken);
 
     m->SaveAuctionData(0, 1, 2, true);
-    EXPECT_EQ(Read(path + ".bad.2"), broken) << "saving must not destroy the player's data";
+    EXPECT_EQ(Read(path + ".bad.1"), broken) << "saving must not destroy the player's data";
     EXPECT_EQ(File()["auctionDataList"].size(), 1u);
 }
 
