@@ -268,7 +268,7 @@ void JsonReader::LogProblems() const {
 
 std::string JsonReader::Describe(std::string_view place, std::string_view field, std::string_view problem) const {
     std::string text = fileName_ + ": ";
-    if (!place.empty()) text += std::string(place) + ", ";
+    if (!place.empty()) text += std::string(place) + (field.empty() ? " " : ", ");
     if (!field.empty()) text += "field \"" + std::string(field) + "\" ";
     return text + std::string(problem);
 }

@@ -100,7 +100,8 @@ public:
     void LogProblems() const;
     const std::string& fileName() const { return fileName_; }
 
-    /// "<file>: <place>, field \"<field>\" <problem>", leaving out the parts that are empty.
+    /// "<file>: <place>, field \"<field>\" <problem>", leaving out the parts that are empty
+    /// ("<file>: <place> <problem>" for a list entry itself).
     std::string Describe(std::string_view place, std::string_view field, std::string_view problem) const;
     void Report(bool error, std::string text);
 

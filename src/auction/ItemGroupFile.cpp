@@ -255,7 +255,10 @@ std::optional<ItemGroupDefinition> ReadGroup(JsonReader& reader, std::string_vie
 std::optional<ItemGroupDefinition> ItemGroupFile::Read(const std::filesystem::path& file, int number) {
     std::string name = file.filename().string();
     std::string text;
-    if (!engine::File::Exists(file.string())) {
+    // Only a file known to be absent is "not found"; a folder, FIFO or unreadable file in its
+    // place gets the real reason from the read.
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) {
         engine::Log::Error(name + ": item group file not found at " + file.string());
         return std::nullopt;
     }

@@ -87,10 +87,28 @@ TEST(AuctionDataFormat, RefusesTextItCannotTrust) {
         {"past 32 bits", R"({"auctionDataList": [{"auctionItemID": 4294967296}]})"},
         {"sold flag as number", R"({"auctionDataList": [{"auctionItemDatas": [{"isAuctionItemSold": 1}]}]})"},
         {"entry not an object", R"({"auctionDataList": [3]})"},
+        // The parser's own failures, which once escaped as exceptions and ended the game.
+        {"number past the double range in an unknown member", R"({"auctionDataList": [{"note": 1e400}]})"},
+        // The second list would replace the first, and the next save would destroy it.
+        {"list given twice", R"({"auctionDataList": [{"auctionAreaNumber": 1}], "auctionDataList": []})"},
+        {"member given twice", R"({"auctionDataList": [{"auctionItemID": 1, "auctionItemID": 2}]})"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(AuctionDataFormat::Read(c.text, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+    std::string error;
+    AuctionDataFormat::Read(R"({"auctionDataList": [{}, {"auctionUnitsWon": [{"itemGroupNumberWon": 1.5}]}]})", &error);
+    EXPECT_EQ(error, "auctionData.json: auctionDataList entry 2, auctionUnitsWon entry 1, field \"itemGroupNumberWon\" "
+                     "must be a whole number");
+}
+
+// Any JSON writer may write a whole number as 3.0; within range it is the whole number.
+TEST(AuctionDataFormat, ReadsWholeValuedNumbersWrittenWithAFraction) {
+    auto back = AuctionDataFormat::Read(
+        R"({"auctionDataList": [{"auctionAreaNumber": 3.0, "auctionUnitsWon": [{"auctionUnitNumberWon": 2e0}]}]})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->auctionDataList[0].auctionAreaNumber, 3);
+    EXPECT_EQ(*back->auctionDataList[0].auctionUnitsWon, (std::vector<AuctionUnitWonData>{{2, 0}}));
 }
