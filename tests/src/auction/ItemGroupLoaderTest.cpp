@@ -110,8 +110,10 @@ TEST_F(ItemGroupLoaderTest, EachUnusableFileGetsItsOwnReason) {
                                                   ": it is a FIFO, not a file", true));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup4.json: could not be read from " + File(4).string() +
                                                   ": Too many levels of symbolic links", true));
-    if (!root) EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup5.json: could not be read from " + File(5).string() +
-                                                             ": Permission denied", true));
+    if (!root) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup5.json: could not be read from " + File(5).string() +
+                                                      ": Permission denied", true));
+    }
     EXPECT_FALSE(log.Contains("not found"));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "src/game/AuctionDataFormat.h"
@@ -40,6 +43,23 @@ TEST(AuctionDataFormat, WritesMembersInRecordOrderWithEmptyListsPresent) {
     EXPECT_EQ(list[1].at("auctionItemDatas")[0].dump(), R"({"auctionItemID":12,"isAuctionItemSold":true})");
     // pretty-printed: one member per line
     EXPECT_NE(text.find("\n            \"auctionAreaNumber\": 1,\n"), std::string::npos) << text;
+}
+
+// The note's example of the save file is what the writer writes, inner entries included.
+TEST(AuctionDataFormat, TheDocumentedFileIsTheWritersText) {
+    std::ifstream in(BIDTOWN_SOURCE_DIR "/docs/progress-and-sound.md");
+    std::ostringstream note;
+    note << in.rdbuf();
+    std::string text = note.str();
+    std::size_t start = text.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    start += 8;
+    std::size_t end = text.find("```", start);
+    ASSERT_NE(end, std::string::npos);
+
+    AuctionDataListWrapper w = Sample();
+    w.auctionDataList[0].auctionUnitsNotCompleted->clear();
+    EXPECT_EQ(text.substr(start, end - start), AuctionDataFormat::Write(w));
 }
 
 TEST(AuctionDataFormat, RoundTripsEveryRecord) {
