@@ -98,7 +98,6 @@ public:
     std::string FirstError() const;
     /// Writes every problem to the log, errors as errors and warnings as warnings.
     void LogProblems() const;
-    const std::string& fileName() const { return fileName_; }
 
     /// "<file>: <place>, field \"<field>\" <problem>", leaving out the parts that are empty
     /// ("<file>: <place> <problem>" for a list entry itself).
