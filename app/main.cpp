@@ -21,14 +21,10 @@
 
 namespace {
 
-/// The scene's index in the build list (the first when no name is given), or -1 with a message.
-int SceneIndex(const std::string& name) {
-    if (name.empty()) return 0;
-    const int index = engine::SceneManager::BuildIndexOf(name);
-    if (index < 0) {
-        std::cerr << "bidtown: no scene named \"" << name << "\" in the build list\n";
-    }
-    return index;
+/// Starts the named scene, or the first of the build list when no name is given.
+void StartScene(const std::string& name) {
+    if (name.empty()) engine::SceneManager::LoadScene(0);
+    else engine::SceneManager::LoadScene(name);
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
     app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--scene", scene, "Start this scene of the build list instead of the first");
+    app.add_option("--scene", scene, "Start this scene (by name) instead of the first of the build list");
     app.add_option("--size", size, "Window size WxH in pixels (default 1280x720)");
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --seconds)");
@@ -76,14 +72,16 @@ int main(int argc, char** argv) {
 
     bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::BuildList::Register();
-    const int sceneIndex = SceneIndex(scene);
-    if (sceneIndex < 0) return 2;
+    if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
+        std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
 
     if (headless) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
-        engine::SceneManager::LoadScene(sceneIndex);
+        StartScene(scene);
         engine::HeadlessRunner::RunSeconds(seconds);
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
@@ -100,7 +98,7 @@ int main(int argc, char** argv) {
     options.screenshotPath = screenshot;
     // A screenshot run is for looking: it need not be heard.
     options.requireAudio = screenshot.empty();
-    options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+    options.onStart = [scene] { StartScene(scene); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
     const int code = engine::SdlWindowRunner::Run(options);
