@@ -22,19 +22,20 @@ namespace bidtown {
 namespace {
 
 const Color kBackdrop{0.11f, 0.16f, 0.23f, 1.0f};
-const Color kCard{0.93f, 0.90f, 0.82f, 1.0f};
+const Color kCard{0.62f, 0.80f, 0.95f, 1.0f};
 const Color kAccent{0.98f, 0.62f, 0.15f, 1.0f};
+
+// The picture camera looks along +Z, so the models turn their fronts to -Z.
 
 /// The town on the way in: storage units, the truck and a road among trees.
 GameObject* TownModel() {
     GameObject* root = GameObject::Create("LoadingTownModel");
     Transform* t = root->transform();
-    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 0.0f}, {22.0f, 0.2f, 22.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
-    Scenery::Road(t, {0.0f, 0.0f, -3.0f}, 90.0f, 22.0f, 5.0f);
-    Scenery::StorageRow(t, {0.0f, 0.0f, 5.0f}, 180.0f, 4, kAccent);
-    Scenery::Truck(t, {-3.0f, 0.0f, -3.0f}, 90.0f, {0.80f, 0.18f, 0.16f, 1.0f});
-    for (float x : {-9.0f, 9.0f}) Scenery::Tree(t, {x, 0.0f, 6.0f}, 5.0f);
-    Scenery::Tree(t, {8.5f, 0.0f, -8.5f}, 4.0f);
+    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 0.0f}, {16.0f, 0.2f, 13.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
+    Scenery::Road(t, {0.0f, 0.0f, -3.5f}, 90.0f, 16.0f, 4.0f);
+    Scenery::StorageRow(t, {0.0f, 0.0f, 3.0f}, 180.0f, 3, kAccent);
+    Scenery::Truck(t, {-2.0f, 0.0f, -3.5f}, 90.0f, {0.80f, 0.18f, 0.16f, 1.0f});
+    for (float x : {-7.0f, 7.0f}) Scenery::Tree(t, {x, 0.0f, 3.5f}, 4.5f);
     return root;
 }
 
@@ -42,13 +43,13 @@ GameObject* TownModel() {
 GameObject* MenuModel() {
     GameObject* root = GameObject::Create("LoadingMenuModel");
     Transform* t = root->transform();
-    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 0.0f}, {22.0f, 0.2f, 22.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
-    Scenery::Hill(t, {0.0f, 0.0f, 9.0f}, {22.0f, 5.0f, 6.0f}, {0.40f, 0.60f, 0.32f, 1.0f});
-    Scenery::Road(t, {0.0f, 0.0f, -4.0f}, 90.0f, 22.0f, 5.0f);
-    Scenery::House(t, {-5.5f, 0.0f, 3.0f}, 180.0f, {6.0f, 3.6f, 5.0f}, {0.95f, 0.86f, 0.62f, 1.0f}, {0.70f, 0.25f, 0.20f, 1.0f});
-    Scenery::House(t, {3.5f, 0.0f, 3.0f}, 180.0f, {7.0f, 4.4f, 5.0f}, {0.62f, 0.78f, 0.88f, 1.0f}, {0.30f, 0.32f, 0.40f, 1.0f});
-    Scenery::Tree(t, {9.0f, 0.0f, 2.0f}, 4.5f);
-    Scenery::Lamp(t, {-1.0f, 0.0f, -1.0f});
+    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 0.0f}, {16.0f, 0.2f, 13.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
+    Scenery::Hill(t, {0.0f, 0.0f, 6.5f}, {16.0f, 3.5f, 3.0f}, {0.40f, 0.60f, 0.32f, 1.0f});
+    Scenery::Road(t, {0.0f, 0.0f, -4.0f}, 90.0f, 16.0f, 4.0f);
+    Scenery::House(t, {-4.0f, 0.0f, 2.0f}, 180.0f, {5.0f, 3.4f, 4.5f}, {0.95f, 0.86f, 0.62f, 1.0f}, {0.70f, 0.25f, 0.20f, 1.0f});
+    Scenery::House(t, {2.5f, 0.0f, 2.0f}, 180.0f, {5.5f, 4.2f, 4.5f}, {0.62f, 0.78f, 0.88f, 1.0f}, {0.30f, 0.32f, 0.40f, 1.0f});
+    Scenery::Tree(t, {6.8f, 0.0f, 1.5f}, 4.0f);
+    Scenery::Lamp(t, {-0.8f, 0.0f, -1.2f});
     return root;
 }
 
@@ -59,9 +60,6 @@ void RequestPictures() {
     Scene::CreationScope templates(SceneManager::TemplateScene());
     town = TownModel();
     menu = MenuModel();
-    // The picture camera looks along +Z; the models face -Z towards it.
-    town->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    menu->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     PictureRequests::Add(SceneLoaderBuilder::kTownPicture, town.Get());
     PictureRequests::Add(SceneLoaderBuilder::kMenuPicture, menu.Get());
 }
