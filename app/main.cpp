@@ -17,6 +17,7 @@
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/world/BuildList.h"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     }
 
     bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
