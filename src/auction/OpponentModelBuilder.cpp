@@ -1,5 +1,6 @@
 #include "src/auction/OpponentModelBuilder.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -205,7 +206,12 @@ GameObject* OpponentModelBuilder::BuildTemplate(const OpponentDefinition& oppone
     BuildFigure(GameObject::Create(kModel, root->transform())->transform(), opponent);
     AddAnimator(root);
     AddLabelCanvas(root, opponent);
-    PictureRequests::Add(data->bidderAvatarSprite, BuildPortrait(opponent));
+    // The portrait stays in the template scene to be drawn; a rebuilt template replaces it.
+    static std::map<std::string, Ref<GameObject>> portraits;
+    Ref<GameObject>& portrait = portraits[opponent.id];
+    if (portrait) Destroy(portrait.Get());
+    portrait = BuildPortrait(opponent);
+    PictureRequests::Add(data->bidderAvatarSprite, portrait.Get());
     return root;
 }
 
