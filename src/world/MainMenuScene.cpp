@@ -41,19 +41,19 @@ void BuildBackdrop() {
     Scenery::Road(t, {0.0f, 0.0f, 20.0f}, 0.0f, 90.0f, 7.0f);
     Scenery::Road(t, {0.0f, 0.0f, 30.0f}, 90.0f, 120.0f, 7.0f);
 
-    struct HouseSpec {
+    struct HousePlan {
         Vector3 at;
         Vector3 size;
         Color walls, roof;
     };
-    const HouseSpec houses[] = {
+    const HousePlan houses[] = {
         {{-11.0f, 0.0f, 4.0f}, {7.0f, 4.0f, 6.0f}, {0.95f, 0.86f, 0.62f, 1.0f}, {0.70f, 0.25f, 0.20f, 1.0f}},
         {{-11.5f, 0.0f, 14.0f}, {6.0f, 5.0f, 6.0f}, {0.62f, 0.78f, 0.88f, 1.0f}, {0.30f, 0.32f, 0.40f, 1.0f}},
         {{-12.0f, 0.0f, 42.0f}, {8.0f, 4.5f, 7.0f}, {0.88f, 0.64f, 0.58f, 1.0f}, {0.36f, 0.28f, 0.24f, 1.0f}},
         {{12.0f, 0.0f, 44.0f}, {7.0f, 4.0f, 6.0f}, {0.78f, 0.88f, 0.70f, 1.0f}, {0.55f, 0.22f, 0.18f, 1.0f}},
         {{0.0f, 0.0f, 45.0f}, {9.0f, 6.0f, 7.0f}, {0.96f, 0.94f, 0.88f, 1.0f}, {0.26f, 0.42f, 0.58f, 1.0f}},
     };
-    for (const HouseSpec& h : houses)
+    for (const HousePlan& h : houses)
         Scenery::House(t, h.at, h.at.x < 0.0f ? 90.0f : (h.at.x > 0.0f ? -90.0f : 180.0f), h.size, h.walls, h.roof);
     Scenery::StorageRow(t, {11.5f, 0.0f, 10.0f}, -90.0f, 4, kAccent);
     Scenery::Truck(t, {2.3f, 0.0f, 4.0f}, 0.0f, {0.80f, 0.18f, 0.16f, 1.0f});
