@@ -19,18 +19,15 @@
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/world/BuildList.h"
 
 namespace {
 
-/// The scene's index in the build list (the first when no name is given), or -1 with a message.
-int SceneIndex(const std::string& name) {
-    if (name.empty()) return 0;
-    const int index = engine::SceneManager::BuildIndexOf(name);
-    if (index < 0) {
-        std::cerr << "bidtown: no scene named \"" << name << "\" in the build list\n";
-    }
-    return index;
+/// Starts the named scene, or the first of the build list when no name is given.
+void StartScene(const std::string& name) {
+    if (name.empty()) engine::SceneManager::LoadScene(0);
+    else engine::SceneManager::LoadScene(name);
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
     app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--scene", scene, "Start this scene of the build list instead of the first");
+    app.add_option("--scene", scene, "Start this scene (by name) instead of the first of the build list");
     app.add_option("--size", size, "Window size WxH in pixels (default 1280x720)");
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --seconds)");
@@ -92,15 +89,18 @@ int main(int argc, char** argv) {
     }
 
     bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
-    const int sceneIndex = SceneIndex(scene);
-    if (sceneIndex < 0) return 2;
+    if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
+        std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
 
     if (headless) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
-        engine::SceneManager::LoadScene(sceneIndex);
+        StartScene(scene);
         engine::HeadlessRunner::RunSeconds(seconds);
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     options.window.fullscreen = fullscreen;
     options.seconds = seconds;
     options.screenshotPath = screenshot;
-    options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+    options.onStart = [scene] { StartScene(scene); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
     const int code = engine::SdlWindowRunner::Run(options);

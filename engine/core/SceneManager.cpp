@@ -14,6 +14,7 @@ namespace {
 
 struct SceneState {
     std::vector<SceneDefinition> buildList;
+    std::vector<SceneDefinition> named;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> templates;
@@ -36,21 +37,23 @@ void RefuseIndex(int index) {
 
 }  // namespace
 
-void SceneManager::ActivateScene(int index) {
+void SceneManager::ActivateScene(const SceneDefinition& definition, int buildIndex) {
     SceneState& s = S();
     if (s.active) {
         Engine::NotifySceneUnloading(*s.active);
         s.active->DestroyAll();
     }
     // The old objects are already gone for the game; their memory waits for the frame end.
-    auto scene = std::make_unique<Scene>(s.buildList[index].name, index, true);
+    // Copied first: the build may change the lists the definition lives in.
+    const SceneDefinition chosen = definition;
+    auto scene = std::make_unique<Scene>(chosen.name, buildIndex, true);
     Scene* raw = scene.get();
     std::unique_ptr<Scene> old = std::move(s.active);
     s.active = std::move(scene);
     raw->building_ = true;
     {
         Scene::CreationScope scope(raw);
-        if (s.buildList[index].build) s.buildList[index].build();
+        if (chosen.build) chosen.build();
     }
     raw->building_ = false;
     for (GameObject* root : raw->GetRootGameObjects()) Lifecycle::Awaken(root);
@@ -59,6 +62,19 @@ void SceneManager::ActivateScene(int index) {
 
 void SceneManager::AddToBuildList(std::string name, std::function<void()> build) {
     S().buildList.push_back({std::move(name), std::move(build)});
+}
+
+void SceneManager::AddNamedScene(std::string name, std::function<void()> build) {
+    auto& named = S().named;
+    auto it = std::find_if(named.begin(), named.end(), [&](const SceneDefinition& d) { return d.name == name; });
+    if (it != named.end()) named.erase(it);
+    named.push_back({std::move(name), std::move(build)});
+}
+
+bool SceneManager::HasScene(const std::string& name) {
+    if (BuildIndexOf(name) >= 0) return true;
+    auto& named = S().named;
+    return std::any_of(named.begin(), named.end(), [&](const SceneDefinition& d) { return d.name == name; });
 }
 
 void SceneManager::ClearBuildList() { S().buildList.clear(); }
@@ -97,7 +113,21 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!ValidIndex(buildIndex)) return RefuseIndex(buildIndex);
-    ActivateScene(buildIndex);
+    ActivateScene(S().buildList[buildIndex], buildIndex);
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    if (const int index = BuildIndexOf(name); index >= 0) {
+        LoadScene(index);
+        return true;
+    }
+    for (const SceneDefinition& d : S().named)
+        if (d.name == name) {
+            ActivateScene(d, -1);
+            return true;
+        }
+    Log::Error("No scene named \"" + name + "\" in the build list or among the named scenes");
+    return false;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
@@ -118,12 +148,14 @@ void SceneManager::ProcessLoads() {
     std::shared_ptr<AsyncOperation> op = loads.front();
     if (op->framesLoaded_ < kLoadFrames) {
         ++op->framesLoaded_;
-        op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / kLoadFrames;
+        // Exactly 0.9 once loaded: callers wait for "progress >= 0.9", and the product
+        // rounds just below it.
+        op->progress_ = op->framesLoaded_ == kLoadFrames ? 0.9f : 0.9f * static_cast<float>(op->framesLoaded_) / kLoadFrames;
         return;
     }
     if (!op->allowSceneActivation) return;
     loads.erase(loads.begin());
-    ActivateScene(op->sceneIndex_);
+    ActivateScene(S().buildList[op->sceneIndex_], op->sceneIndex_);
     op->progress_ = 1.0f;
     op->done_ = true;
 }
@@ -161,6 +193,7 @@ void SceneManager::Reset() {
     s.persistent.reset();
     s.templates.reset();
     s.buildList.clear();
+    s.named.clear();
 }
 
 }  // namespace engine

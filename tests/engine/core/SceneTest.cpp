@@ -70,7 +70,8 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {
         last = op->progress();
     }
     EXPECT_GE(rises, 3) << "progress moves over several frames";
-    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    // Exactly, since waiting code compares with 0.9.
+    EXPECT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 0);
 
@@ -107,4 +108,23 @@ TEST_F(SceneTest, ARoutineOnAKeptObjectRunsAcrossTheSceneChangeItCauses) {
     Seconds(1.0f);
     EXPECT_TRUE(loader->finished);
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
+}
+
+TEST_F(SceneTest, ANamedSceneLoadsByNameOutsideTheBuildList) {
+    SceneManager::AddNamedScene("Lab", [] { GameObject::Create("Bench"); });
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(SceneManager::BuildIndexOf("Lab"), -1);
+    EXPECT_TRUE(SceneManager::HasScene("Lab"));
+
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("Lab")));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Lab");
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), -1);
+    EXPECT_NE(GameObject::Find("Bench"), nullptr);
+
+    // A build-list name still gets its index; an unknown one leaves the scene as it was.
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("Town")));
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
+    EXPECT_FALSE(SceneManager::LoadScene(std::string("Nowhere")));
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
