@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -120,6 +121,31 @@ void BM_LayoutPass500(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_LayoutPass500)->Unit(benchmark::kMicrosecond);
+
+// A press each frame while 300 scene bodies are written back, as physics does in the town: the
+// routing should keep its layout, since nothing in the interface moved.
+void BM_PressWhileBodiesMove500(benchmark::State& state) {
+    Engine::Reset();
+    Log::SetStderrEnabled(false);
+    Canvas* canvas = BuildCanvas(500, 10);
+    std::vector<Transform*> bodies;
+    for (int i = 0; i < 300; ++i) bodies.push_back(GameObject::Create("Body")->transform());
+    Vector2 at = canvas->Rebuild()[canvas->Elements().size() - 2].bounds.center();
+    UISystem& ui = UISystem::Get();
+    const std::uint64_t passesBefore = ui.LayoutPasses();
+    float y = 0.0f;
+    int id = 0;
+    for (auto _ : state) {
+        y += 0.01f;
+        for (Transform* t : bodies) t->SetPositionAndRotation({1.0f, y, 2.0f}, Math::Identity);
+        ui.QueuePress(++id, at);
+        ui.ProcessQueued();
+    }
+    state.counters["layoutsPerFrame"] =
+        static_cast<double>(ui.LayoutPasses() - passesBefore) / static_cast<double>(state.iterations());
+    Engine::Reset();
+}
+BENCHMARK(BM_PressWhileBodiesMove500)->Unit(benchmark::kMicrosecond);
 
 void BM_HudLayoutAfterResize300(benchmark::State& state) {
     Engine::Reset();

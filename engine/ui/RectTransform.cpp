@@ -20,7 +20,17 @@ RectTransform::RectTransform(const RectTransform& other)
       lastLocal_(Vector2(other.localPosition())),
       lastParent_(nullptr),
       fresh_(true),
-      parts_() {}
+      parts_() {
+    interface_ = true;
+}
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+    return object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+}
+
+RectTransform* RectTransform::Of(const Component* component) {
+    return component ? Of(component->gameObject()) : nullptr;
+}
 
 UIRect RectTransform::ParentRect() const {
     if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();

@@ -21,8 +21,13 @@ class PanelGroup;
 /// moves of the local position (tweens, fly-ups) and of the anchored position both work.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { interface_ = true; }
     RectTransform(const RectTransform& other);
+
+    /// The RectTransform of an interface object, or of the object a component is on; null for
+    /// an object with a plain Transform.
+    static RectTransform* Of(const GameObject* object);
+    static RectTransform* Of(const Component* component);
 
     const Vector2& anchorMin() const { return anchorMin_; }
     const Vector2& anchorMax() const { return anchorMax_; }

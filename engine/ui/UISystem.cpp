@@ -90,6 +90,7 @@ void UISystem::RebuildIfStale() {
     // same batch sees their work; nothing changed means the last layout still holds.
     if (!stale_ && builtRevision_ == HierarchyRevision::Current()) return;
     for (Canvas* c : ScreenCanvases()) c->Rebuild();
+    ++layoutPasses_;
     stale_ = false;
     builtRevision_ = HierarchyRevision::Current();
 }

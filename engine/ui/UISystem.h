@@ -63,6 +63,10 @@ public:
     /// World canvases that are active.
     std::vector<Canvas*> WorldCanvases() const;
 
+    /// Times the routing laid the screen canvases out; it reuses the last layout until the
+    /// interface changes (HierarchyRevision), the screen is resized or a canvas comes or goes.
+    std::uint64_t LayoutPasses() const { return layoutPasses_; }
+
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
 
@@ -95,6 +99,7 @@ private:
     bool stale_ = true;
     /// The tree's revision the last layout was built at.
     std::uint64_t builtRevision_ = 0;
+    std::uint64_t layoutPasses_ = 0;
 };
 
 }  // namespace engine
