@@ -1,7 +1,6 @@
 // Cost of routing a press through a full canvas and of laying the HUD out after a resize.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,46 +11,35 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
 
 using namespace engine;
 
 namespace {
 
-RectTransform* Make(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pos,
-                    Vector2 size) {
-    auto* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-    auto* rt = static_cast<RectTransform*>(go->transform());
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
 /// A canvas of `panels` panel groups, each with rows of buttons (image + button + label), so
 /// that the canvas holds about `elements` drawn elements three levels deep.
 Canvas* BuildCanvas(int elements, int panels) {
-    auto* root = GameObject::Create("Canvas", nullptr, std::make_unique<RectTransform>());
-    Canvas* canvas = root->AddComponent<Canvas>();
+    Canvas* canvas = UIBuilder::ScreenCanvas("Canvas");
     const int perPanel = elements / panels;
     for (int p = 0; p < panels; ++p) {
         // Panels alternate between stretched and corner-anchored, as HUD layers are.
-        Vector2 aMin = p % 2 ? Vector2(0.0f) : Vector2(static_cast<float>(p % 3) * 0.5f, 1.0f);
-        Vector2 aMax = p % 2 ? Vector2(1.0f) : aMin;
-        RectTransform* panel = Make("Panel" + std::to_string(p), root->transform(), aMin, aMax, {0, 0},
-                                    p % 2 ? Vector2(-40, -40) : Vector2(600, 400));
-        panel->gameObject()->AddComponent<PanelGroup>();
-        panel->gameObject()->AddComponent<Image>();
+        const Anchor corner(Vector2(static_cast<float>(p % 3) * 0.5f, 1.0f));
+        PanelGroup* panel = UIBuilder::Panel(canvas, {.name = "Panel" + std::to_string(p),
+                                                      .anchor = p % 2 ? Anchor::Stretch : corner,
+                                                      .pivot = Vector2(0.5f),
+                                                      .size = p % 2 ? Vector2(-40, -40) : Vector2(600, 400),
+                                                      .color = Color(1.0f)});
         for (int i = 1; i < perPanel; i += 2) {
-            RectTransform* btn = Make("Btn" + std::to_string(i), panel, {0, 1}, {0, 1},
-                                      {40.0f + static_cast<float>(i % 10) * 50.0f, -40.0f - static_cast<float>(i / 10) * 30.0f},
-                                      {44, 24});
-            btn->gameObject()->AddComponent<Image>();
-            btn->gameObject()->AddComponent<Button>();
-            RectTransform* label = Make("Label", btn, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-            label->gameObject()->AddComponent<TextLabel>()->SetText("<b>" + std::to_string(i) + "</b>");
+            const Vector2 at{40.0f + static_cast<float>(i % 10) * 50.0f, -40.0f - static_cast<float>(i / 10) * 30.0f};
+            UIBuilder::Button(panel, {.name = "Btn" + std::to_string(i),
+                                      .anchor = Anchor::TopLeft,
+                                      .pivot = Vector2(0.5f),
+                                      .position = at,
+                                      .size = Vector2(44, 24),
+                                      .text = "<b>" + std::to_string(i) + "</b>"});
         }
     }
     return canvas;

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <stb_image.h>
@@ -10,8 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -30,13 +29,8 @@ protected:
         return cam;
     }
     GameObject* ScreenElement(Vector2 size) {
-        if (!canvas_) {
-            canvas_ = GameObject::Create("Canvas", nullptr, std::make_unique<RectTransform>());
-            canvas_->AddComponent<Canvas>();
-        }
-        GameObject* go = GameObject::Create("Element", canvas_->transform(), std::make_unique<RectTransform>());
-        static_cast<RectTransform*>(go->transform())->SetSizeDelta(size);
-        return go;
+        if (!canvas_) canvas_ = UIBuilder::ScreenCanvas("Canvas")->gameObject();
+        return UIBuilder::Object(canvas_, {.size = size});
     }
     /// Pixels brighter than the dark background inside [x0, x1) x [y0, y1).
     static int Bright(const Picture& p, int x0, int y0, int x1, int y1) {
