@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class Graphic;
 class PanelGroup;
+class ScrollView;
 
 /// The placement of an interface element inside its parent's rectangle. The element's pivot
 /// sits at `anchoredPosition` from the anchor point (the anchors' box, lerped by the pivot);
@@ -107,7 +108,8 @@ private:
         Ref<Graphic> graphic;
         Ref<PanelGroup> group;
         Ref<Button> button;
-        bool hasGraphic = false, hasGroup = false, hasButton = false;
+        Ref<ScrollView> scroll;
+        bool hasGraphic = false, hasGroup = false, hasButton = false, hasScroll = false;
         /// More than one PanelGroup sits on the object; all of them gate it.
         bool manyGroups = false;
     };

@@ -7,7 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -102,6 +105,23 @@ PanelGroup* UIBuilder::Panel(Parent parent, const UISettings& s) {
         image->SetRaycastTarget(s.raycastTarget);
     }
     return group;
+}
+
+engine::ScrollView* UIBuilder::ScrollView(Parent parent, const UISettings& s) {
+    engine::Image* view = Image(parent, {.name = s.name.empty() ? "ScrollView" : s.name,
+                                         .anchor = s.anchor,
+                                         .pivot = s.pivot,
+                                         .position = s.position,
+                                         .size = s.size,
+                                         .sprite = s.sprite,
+                                         .color = s.color.value_or(Color(0.0f)),
+                                         .active = s.active});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollView>();
+    GameObject* content = Make(view, {.name = "Content", .anchor = Anchor::TopStretch}, "Content");
+    content->AddComponent<VerticalLayoutGroup>()->SetStretchChildren(true);
+    content->AddComponent<ContentSizeFitter>();
+    scroll->content = RectTransform::Of(content);
+    return scroll;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class PanelGroup;
 class RectTransform;
+class ScrollView;
 class Transform;
 
 /// Where an element hangs in its parent: one point, or a box whose sides follow the parent's.
@@ -119,6 +120,12 @@ public:
     /// A panel group (fades and gates what is under it), with an image behind when the
     /// settings name a sprite or a colour.
     static PanelGroup* Panel(Parent parent, const UISettings& settings);
+    /// A view onto a list longer than it: the view (an image of the settings' sprite and
+    /// colour, clear by default, so presses between rows reach it) holds the content, a
+    /// full-width column with a vertical layout group that is as tall as its rows. Put rows
+    /// under `content`; set the group's padding and spacing on
+    /// `content->GetComponent<VerticalLayoutGroup>()`.
+    static engine::ScrollView* ScrollView(Parent parent, const UISettings& settings);
 
 private:
     static GameObject* Make(Parent parent, const UISettings& settings, const char* kind);
