@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,9 +18,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 
 using namespace engine;
 
@@ -68,23 +66,16 @@ void BuildScene() {
         go->AddComponent<Rigidbody>();
     }
 
-    GameObject* canvasObject = GameObject::Create("HUD", nullptr, std::make_unique<RectTransform>());
-    canvasObject->AddComponent<Canvas>();
+    Canvas* hud = UIBuilder::ScreenCanvas("HUD");
+    const Vector2 size{118.0f, 46.0f};
     for (int i = 0; i < elementCount; ++i) {
-        GameObject* go = GameObject::Create("Element", canvasObject->transform(), std::make_unique<RectTransform>());
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-        rt->SetPivot({0.0f, 1.0f});
-        rt->SetAnchoredPosition({20.0f + (i % 15) * 125.0f, -20.0f - (i / 15) * 52.0f});
-        rt->SetSizeDelta({118.0f, 46.0f});
+        const Vector2 at{20.0f + (i % 15) * 125.0f, -20.0f - (i / 15) * 52.0f};
         if (i % 3 == 0) {
-            auto* label = go->AddComponent<TextLabel>();
-            label->SetText("<b>$" + std::to_string(100 + i) + "</b> bid");
-            label->SetFontSize(26.0f);
+            UIBuilder::Text(hud, {.anchor = Anchor::TopLeft, .position = at, .size = size,
+                                  .text = "<b>$" + std::to_string(100 + i) + "</b> bid", .fontSize = 26.0f});
         } else {
-            auto* image = go->AddComponent<Image>();
-            image->SetSprite(i % 3 == 1 ? "PanelSmall" : "Cash");
-            image->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+            UIBuilder::Image(hud, {.anchor = Anchor::TopLeft, .position = at, .size = size,
+                                   .sprite = i % 3 == 1 ? "PanelSmall" : "Cash", .color = Color(1.0f, 1.0f, 1.0f, 0.8f)});
         }
     }
 }

@@ -35,7 +35,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         scene->roots_.push_back(std::move(object));
     }
     raw->RefreshActiveInHierarchy();
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(raw);
     if (parent && parent->gameObject()->Dying()) {
         // Hand back a dead object rather than null, so the caller's next lines stay harmless.
         Log::Error("'" + raw->name_ + "' was created under '" + parent->name() + "', which is destroyed; it goes too");
@@ -53,7 +53,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(this);
 }
 
 void GameObject::SetActive(bool active) {

@@ -74,7 +74,7 @@ GameObject* Instantiator::Copy(const GameObject* original, Transform* parent, bo
         go->RefreshActiveInHierarchy();
         return true;
     });
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(raw);
     if (scene->IsLive() && !scene->building_) Lifecycle::Awaken(raw);
     return raw;
 }

@@ -85,7 +85,7 @@ void Lifecycle::Activate(Component* c) {
     }
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(go);
     auto& live = L().live;
     c->updateSlot_ = static_cast<int>(live.size());
     live.push_back(c);
@@ -96,7 +96,7 @@ void Lifecycle::Activate(Component* c) {
 void Lifecycle::Deactivate(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(c->gameObject_);
     if (c->updateSlot_ >= 0) {
         L().live[c->updateSlot_] = nullptr;
         L().liveHasHoles = true;
@@ -119,12 +119,13 @@ void Lifecycle::ApplyActiveChange(GameObject* root) {
         Ref<GameObject> object;
         bool nowActive;
     };
-    HierarchyRevision::Bump();
     std::vector<Change> changes;
     for (GameObject* go : Subtree(root)) {
         bool was = go->activeInHierarchy_;
         go->RefreshActiveInHierarchy();
-        if (was != go->activeInHierarchy_) changes.push_back({Ref<GameObject>(go), go->activeInHierarchy_});
+        if (was == go->activeInHierarchy_) continue;
+        changes.push_back({Ref<GameObject>(go), go->activeInHierarchy_});
+        HierarchyRevision::BumpFor(go);
     }
     for (Change& change : changes) {
         GameObject* go = change.object.Get();
@@ -139,6 +140,7 @@ void Lifecycle::ApplyActiveChange(GameObject* root) {
 
 void Lifecycle::DestroyObject(GameObject* root) {
     if (root->IsDestroyed() || root->destroying_) return;
+    const bool inInterface = root->transform_->InInterface();
     // Objects already on their way out (an ancestor destroyed from a descendant's OnDestroy)
     // have had their callbacks.
     std::vector<GameObject*> objects = Subtree(root);
@@ -174,7 +176,7 @@ void Lifecycle::DestroyObject(GameObject* root) {
         }
     }
     if (owned) L().deadObjects.push_back(std::move(owned));
-    HierarchyRevision::Bump();
+    if (inInterface) HierarchyRevision::Bump();
 }
 
 void Lifecycle::DestroyComponent(Component* c) {
@@ -195,7 +197,7 @@ void Lifecycle::DestroyComponent(Component* c) {
     if (it == list.end()) return;
     L().deadComponents.push_back(std::move(*it));
     list.erase(it);
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(go);
 }
 
 void Lifecycle::DestroyLater(Object* object, float delaySeconds) {

@@ -180,7 +180,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
         return true;
     });
     to->roots_.push_back(std::move(owned));
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(object);
 }
 
 void SceneManager::ReleaseUnloaded() { S().unloaded.clear(); }

@@ -61,6 +61,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
+    // Leaving an interface tree changes it as much as entering one.
+    if (InInterface()) HierarchyRevision::Bump();
 
     auto& siblings = SiblingList();
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == gameObject(); });
@@ -105,7 +107,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -142,7 +144,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Touched() {
     ++version_;
-    HierarchyRevision::Bump();
+    // Bodies moved by physics and other scene objects leave the interface's layout alone.
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

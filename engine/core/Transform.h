@@ -76,9 +76,16 @@ public:
     /// A copy of this transform's own kind (RectTransform copies itself).
     virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
 
+    /// Whether a change here can move or gate interface elements: an interface transform (of a
+    /// screen canvas, once laid out), or a plain one directly under one. Only such changes count
+    /// in HierarchyRevision.
+    bool InInterface() const { return interface_ || (parent_ && parent_->interface_); }
+
 protected:
     /// Called after the parent changed (the interface's layout hooks in here).
     virtual void OnParentChanged() {}
+    /// Set by interface transforms (RectTransform).
+    bool interface_ = false;
 
 private:
     friend class GameObject;

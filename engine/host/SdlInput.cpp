@@ -117,6 +117,14 @@ bool SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
             mouseDown_ = false;
             ui.QueueRelease(0, ToScreen(window, e.button.x, e.button.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || captured_) break;
+            // Precise amounts keep a touchpad's fractions of a notch.
+            Vector2 notches{e.wheel.preciseX, e.wheel.preciseY};
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            ui.QueueScroll(ToScreen(window, static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -9,8 +9,8 @@ struct _SDL_GameController;
 
 namespace engine {
 
-/// SDL's input into the engine: the mouse as pointer 0 and each finger as a further pointer of
-/// the interface's routing, keys and the gamepad into the desktop extras, right click to
+/// SDL's input into the engine: the mouse as pointer 0 (its wheel as scroll events) and each
+/// finger as a further pointer of the interface's routing, keys and the gamepad into the desktop extras, right click to
 /// capture the mouse for looking. F12 asks for a screenshot.
 class SdlInput {
 public:

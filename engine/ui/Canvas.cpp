@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -73,6 +75,8 @@ const std::vector<UIElement>& Canvas::Rebuild() {
     RectTransform* rt = rectTransform();
     if (!rt || !gameObject()->activeInHierarchy()) return elements_;
     FitScreen();
+    // World canvases are laid out whenever they are drawn, and their changes are not counted.
+    UISystem::Get().layout().Apply(renderMode_ == RenderMode::World);
 
     // Start from the canvas's own world placement; below it, each level multiplies in its
     // local placement, so the whole tree costs one matrix product per element.
@@ -80,7 +84,7 @@ const std::vector<UIElement>& Canvas::Rebuild() {
     UIRect parentRect = rt->ParentRect();
     PanelGroup::State groups;
     if (rt->parent()) groups = PanelGroup::StateOf(rt->parent()->gameObject());
-    Walk(gameObject(), parentWorld, parentRect, groups);
+    Walk(gameObject(), parentWorld, parentRect, groups, nullptr);
 
     for (const auto& [button, groupsAllow] : buttons_) button->RefreshTint(groupsAllow);
     for (UIElement& e : elements_) {
@@ -104,12 +108,35 @@ bool Expired(bool had, const Ref<T>& ref) {
     return had && !ref;
 }
 
+UIRect Intersection(const UIRect& a, const UIRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+UIRect BoundsOf(const std::array<Vector3, 4>& corners) {
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
-void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& parentRect, PanelGroup::State groups) {
+void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& parentRect, PanelGroup::State groups,
+                  const UIRect* clip) {
     Transform* t = go->transform();
     auto* rt = dynamic_cast<RectTransform*>(t);
-    if (rt) rt->ApplyPosition(parentRect);
+    if (rt) {
+        // Labels over bidders turn to the camera every frame; pointers never reach them, so
+        // their moves need not cost the screen's layout anything.
+        rt->interface_ = renderMode_ == RenderMode::Screen;
+        rt->ApplyPosition(parentRect);
+    }
 
     Matrix4 world;
     const Quaternion& q = t->localRotation();
@@ -134,7 +161,8 @@ void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& pare
     RectTransform::UIParts& parts = rt ? rt->parts_ : *scratch;
     std::size_t signature = Signature(go);
     if (!rt || parts.signature != signature || Expired(parts.hasGraphic, parts.graphic) ||
-        Expired(parts.hasGroup, parts.group) || Expired(parts.hasButton, parts.button)) {
+        Expired(parts.hasGroup, parts.group) || Expired(parts.hasButton, parts.button) ||
+        Expired(parts.hasScroll, parts.scroll)) {
         parts = RectTransform::UIParts{};
         parts.signature = signature;
         for (const auto& c : go->components()) {
@@ -150,6 +178,9 @@ void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& pare
             } else if (auto* b = dynamic_cast<Button*>(comp)) {
                 if (!parts.hasButton) parts.button = b;
                 parts.hasButton = true;
+            } else if (auto* sv = dynamic_cast<ScrollView*>(comp)) {
+                if (!parts.hasScroll) parts.scroll = sv;
+                parts.hasScroll = true;
             }
         }
     }
@@ -163,32 +194,40 @@ void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& pare
     }
     if (Button* b = parts.button.Get(); b && b->enabled()) buttons_.emplace_back(b, groups.interactable);
 
+    const Vector3 origin(world[0] * own.x + world[1] * own.y + world[3]);
+    const Vector3 across(world[0] * own.width), up(world[1] * own.height);
+    const std::array<Vector3, 4> corners{origin, origin + up, origin + across + up, origin + across};
+    const UIRect bounds = BoundsOf(corners);
     Graphic* graphic = parts.graphic.Get();
-    if (graphic && graphic->enabled()) {
+    // Rows scrolled wholly out of their view are left out; the others are cut at its edges.
+    const bool hidden = clip && Intersection(bounds, *clip).width * Intersection(bounds, *clip).height <= 0.0f;
+    if (graphic && graphic->enabled() && !hidden) {
         UIElement& e = elements_.emplace_back();
         e.object = go;
         e.rect = rt;
         e.graphic = graphic;
         e.localToWorld = world;
         e.localRect = own;
-        const Vector3 origin(world[0] * own.x + world[1] * own.y + world[3]);
-        const Vector3 across(world[0] * own.width), up(world[1] * own.height);
-        e.corners = {origin, origin + up, origin + across + up, origin + across};
-        float x0 = e.corners[0].x, x1 = x0, y0 = e.corners[0].y, y1 = y0;
-        for (const auto& c : e.corners) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
-        e.bounds = {x0, y0, x1 - x0, y1 - y0};
+        e.corners = corners;
+        e.bounds = bounds;
         e.groupAlpha = groups.alpha;
         e.takesInput = graphic->raycastTarget() && groups.interactable && groups.blocksRaycasts;
+        if (clip) {
+            e.clipped = true;
+            e.clip = *clip;
+        }
+    }
+    // A scroll view's own rectangle bounds everything under it.
+    UIRect inner;
+    const UIRect* childClip = clip;
+    if (ScrollView* sv = parts.scroll.Get(); sv && sv->enabled()) {
+        inner = clip ? Intersection(bounds, *clip) : bounds;
+        childClip = &inner;
     }
     const int n = t->childCount();
     for (int i = 0; i < n; ++i) {
         GameObject* child = t->GetChild(i)->gameObject();
-        if (child->activeInHierarchy() && !child->IsDestroyed()) Walk(child, world, own, groups);
+        if (child->activeInHierarchy() && !child->IsDestroyed()) Walk(child, world, own, groups, childClip);
     }
 }
 

@@ -58,7 +58,8 @@ public:
 
 private:
     void FitScreen();
-    void Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& parentRect, PanelGroup::State groups);
+    void Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& parentRect, PanelGroup::State groups,
+              const UIRect* clip);
 
     RenderMode renderMode_ = RenderMode::Screen;
     int sortingOrder_ = 0;

@@ -43,6 +43,11 @@ public:
     /// Folds this group into the state of the groups above it.
     State Apply(const State& above) const;
 
+    // A group may sit on a plain object above a canvas, where enabling it is not an interface
+    // change by the tree's rule; it counts all the same.
+    void OnEnable() override { HierarchyRevision::Bump(); }
+    void OnDisable() override { HierarchyRevision::Bump(); }
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;

@@ -131,6 +131,16 @@ void PointerDriver::ReleaseAt(const Vector2& screen, int pointerId) {
     Route();
 }
 
+bool PointerDriver::Scroll(std::string_view nameOrPath, const Vector2& notches) {
+    GameObject* element = nullptr;
+    auto centre = Target(nameOrPath, element);
+    if (!centre) return false;
+    UIHit hit = HitAt(*centre);
+    UISystem::Get().QueueScroll(*centre, notches);
+    Route();
+    return Reached(element, hit, nameOrPath);
+}
+
 bool PointerDriver::Drag(std::string_view nameOrPath, const Vector2& delta, int pointerId, int steps) {
     if (!Press(nameOrPath, pointerId)) {
         Release(pointerId);

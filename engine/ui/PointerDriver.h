@@ -36,6 +36,10 @@ public:
     /// Press on the element, drag by `delta` in `steps`, release. True when the press reached it.
     static bool Drag(std::string_view nameOrPath, const Vector2& delta, int pointerId = 0, int steps = 4);
 
+    /// Turns the mouse wheel by `notches` over the element's centre (y > 0 away from the user).
+    /// True when the wheel was over the element or something inside it.
+    static bool Scroll(std::string_view nameOrPath, const Vector2& notches);
+
     /// What a pointer at a screen point would hit now.
     static UIHit HitAt(const Vector2& screen);
 };

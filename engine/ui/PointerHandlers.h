@@ -16,6 +16,8 @@ struct PointerEventData {
     Vector2 pressPosition{0.0f};
     /// The element the press hit (the handler may sit on one of its ancestors).
     GameObject* pressedObject = nullptr;
+    /// Wheel notches of a scroll event: y > 0 away from the user (up), x > 0 to the right.
+    Vector2 scrollDelta{0.0f};
 };
 
 /// Implemented by components that take a press. The handler is the nearest one on the hit
@@ -46,6 +48,13 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& data) = 0;
+};
+
+/// Receives the mouse wheel over this element or one below it (the nearest handler takes it).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& data) = 0;
 };
 
 }  // namespace engine

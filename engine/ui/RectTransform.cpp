@@ -20,7 +20,17 @@ RectTransform::RectTransform(const RectTransform& other)
       lastLocal_(Vector2(other.localPosition())),
       lastParent_(nullptr),
       fresh_(true),
-      parts_() {}
+      parts_() {
+    interface_ = true;
+}
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+    return object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+}
+
+RectTransform* RectTransform::Of(const Component* component) {
+    return component ? Of(component->gameObject()) : nullptr;
+}
 
 UIRect RectTransform::ParentRect() const {
     if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
@@ -89,7 +99,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& p) {
     AdoptExternalMove();
     anchoredPosition_ = p;
     ApplyPosition(ParentRect());
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& a) { SetAnchors(a, anchorMax_); }
@@ -100,21 +110,21 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     anchorMin_ = min;
     anchorMax_ = max;
     RefreshLayout();
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetPivot(const Vector2& p) {
     AdoptExternalMove();
     pivot_ = p;
     RefreshLayout();
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& s) {
     AdoptExternalMove();
     sizeDelta_ = s;
     RefreshLayout();
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetSize(const Vector2& s) {

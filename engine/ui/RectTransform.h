@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class Graphic;
 class PanelGroup;
+class ScrollView;
 
 /// The placement of an interface element inside its parent's rectangle. The element's pivot
 /// sits at `anchoredPosition` from the anchor point (the anchors' box, lerped by the pivot);
@@ -21,8 +22,13 @@ class PanelGroup;
 /// moves of the local position (tweens, fly-ups) and of the anchored position both work.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { interface_ = true; }
     RectTransform(const RectTransform& other);
+
+    /// The RectTransform of an interface object, or of the object a component is on; null for
+    /// an object with a plain Transform.
+    static RectTransform* Of(const GameObject* object);
+    static RectTransform* Of(const Component* component);
 
     const Vector2& anchorMin() const { return anchorMin_; }
     const Vector2& anchorMax() const { return anchorMax_; }
@@ -102,7 +108,8 @@ private:
         Ref<Graphic> graphic;
         Ref<PanelGroup> group;
         Ref<Button> button;
-        bool hasGraphic = false, hasGroup = false, hasButton = false;
+        Ref<ScrollView> scroll;
+        bool hasGraphic = false, hasGroup = false, hasButton = false, hasScroll = false;
         /// More than one PanelGroup sits on the object; all of them gate it.
         bool manyGroups = false;
     };

@@ -11,6 +11,8 @@ void TextLabel::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     runs_ = RichText::Parse(text_);
+    // A label sized by its text (a size fitter) moves what is laid out after it.
+    HierarchyRevision::Bump();
 }
 
 std::string TextLabel::PlainText() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UIRect.h"
@@ -42,15 +43,15 @@ public:
 
     /// Canvas units; 36 by default.
     float fontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size > 0.0f ? size : 0.0f; }
+    void SetFontSize(float size) { Change(fontSize_, size > 0.0f ? size : 0.0f); }
     /// The whole label in bold (runs add their own).
     bool bold() const { return bold_; }
-    void SetBold(bool on) { bold_ = on; }
+    void SetBold(bool on) { Change(bold_, on); }
     TextAlignment alignment() const { return alignment_; }
     void SetAlignment(TextAlignment a) { alignment_ = a; }
     /// Breaks lines at spaces to fit the width; off by default (text runs over the edge).
     bool wordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool on) { wordWrap_ = on; }
+    void SetWordWrap(bool on) { Change(wordWrap_, on); }
 
     /// The lines placed in the element's rectangle with the current metrics.
     std::vector<TextLine> Layout() const;
@@ -59,6 +60,13 @@ public:
 
 private:
     std::vector<TextLine> LayoutIn(const UIRect& box, bool wrap) const;
+    /// Sets a field that changes the text's size, counting it as an interface change.
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        HierarchyRevision::Bump();
+    }
 
     std::string text_;
     std::vector<TextRun> runs_;

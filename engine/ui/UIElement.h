@@ -30,6 +30,9 @@ struct UIElement {
     float groupAlpha = 1.0f;
     /// A pointer here reaches it: active raycast target, every group interactable and blocking.
     bool takesInput = false;
+    /// Inside a scroll view: only the part within `clip` (world x and y) is shown and hit.
+    bool clipped = false;
+    UIRect clip;
 };
 
 }  // namespace engine

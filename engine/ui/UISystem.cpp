@@ -39,14 +39,15 @@ void UISystem::Register(Canvas* canvas) {
     for (auto& c : canvases_)
         if (c.Get() == canvas) return;
     canvases_.emplace_back(canvas);
-    stale_ = true;
+    // World canvases are never routed to.
+    if (canvas->renderMode() == Canvas::RenderMode::Screen) stale_ = true;
 }
 
 void UISystem::Unregister(Canvas* canvas) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [&](const Ref<Canvas>& c) { return !c || c.Get() == canvas; }),
                     canvases_.end());
-    stale_ = true;
+    if (canvas->renderMode() == Canvas::RenderMode::Screen) stale_ = true;
 }
 
 std::vector<Canvas*> UISystem::ScreenCanvases() const {
@@ -71,6 +72,14 @@ void UISystem::QueueRelease(int pointerId, const Vector2& screen) {
     queue_.push_back({Kind::Release, pointerId, screen});
 }
 
+void UISystem::QueueScroll(const Vector2& screen, const Vector2& notches) {
+    queue_.push_back({Kind::Scroll, 0, screen, notches});
+}
+
+void UISystem::CancelClick(int pointerId) {
+    if (auto it = pointers_.find(pointerId); it != pointers_.end()) it->second.click.Reset();
+}
+
 void UISystem::ProcessQueued() {
     if (queue_.empty()) return;
     // Handlers may queue more (a test helper inside a handler); take the batch first.
@@ -81,6 +90,7 @@ void UISystem::ProcessQueued() {
             case Kind::Press: Press(q.pointerId, q.position); break;
             case Kind::Drag: Drag(q.pointerId, q.position); break;
             case Kind::Release: Release(q.pointerId, q.position); break;
+            case Kind::Scroll: Scroll(q.position, q.notches); break;
         }
     }
 }
@@ -90,6 +100,7 @@ void UISystem::RebuildIfStale() {
     // same batch sees their work; nothing changed means the last layout still holds.
     if (!stale_ && builtRevision_ == HierarchyRevision::Current()) return;
     for (Canvas* c : ScreenCanvases()) c->Rebuild();
+    ++layoutPasses_;
     stale_ = false;
     builtRevision_ = HierarchyRevision::Current();
 }
@@ -106,6 +117,7 @@ UIHit UISystem::HitTest(const Vector2& screen) {
         const auto& elements = (*it)->Elements();
         for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
             if (!e->takesInput || !e->bounds.Contains(screen)) continue;
+            if (e->clipped && !e->clip.Contains(screen)) continue;
             // The bounds are only a quick test; a turned element is tested in its own plane.
             Matrix4 inv = glm::inverse(e->localToWorld);
             Vector3 origin(inv * Vector4(screen, 0.0f, 1.0f));
@@ -165,6 +177,15 @@ void UISystem::Drag(int id, const Vector2& p) {
     if (auto* h = Live<IDragHandler>(ptr.drag)) {
         PointerEventData data{id, p, delta, ptr.pressPosition, ptr.pressed.Get()};
         h->OnDrag(data);
+    }
+}
+
+void UISystem::Scroll(const Vector2& p, const Vector2& notches) {
+    UIHit hit = HitTest(p);
+    if (!hit) return;
+    if (auto* h = dynamic_cast<IScrollHandler*>(FindHandler<IScrollHandler>(hit.object))) {
+        PointerEventData data{0, p, Vector2(0.0f), p, hit.object, notches};
+        h->OnScroll(data);
     }
 }
 

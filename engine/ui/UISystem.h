@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UILayoutPass.h"
 
 namespace engine {
 
@@ -41,6 +42,10 @@ public:
     void QueuePress(int pointerId, const Vector2& screen);
     void QueueDrag(int pointerId, const Vector2& screen);
     void QueueRelease(int pointerId, const Vector2& screen);
+    /// The mouse wheel turned by `notches` over a screen point (y > 0 away from the user).
+    void QueueScroll(const Vector2& screen, const Vector2& notches);
+    /// The pointer's release will not click: a drag handler (a scroll view) took the gesture.
+    void CancelClick(int pointerId);
     /// Routes every queued event now (the frame does this before Update).
     void ProcessQueued();
     void RoutePointers() override { ProcessQueued(); }
@@ -57,21 +62,29 @@ public:
     /// Where a pointer that is down was last seen (the origin when it is up).
     Vector2 LastPosition(int pointerId) const;
 
+    /// The layout groups and size fitters of the loaded interface.
+    UILayoutPass& layout() { return layout_; }
+
     /// Screen canvases that are active, lowest sorting order first (drawn first); equal
     /// orders keep the order they were enabled in.
     std::vector<Canvas*> ScreenCanvases() const;
     /// World canvases that are active.
     std::vector<Canvas*> WorldCanvases() const;
 
+    /// Times the routing laid the screen canvases out; it reuses the last layout until the
+    /// interface changes (HierarchyRevision), the screen is resized or a canvas comes or goes.
+    std::uint64_t LayoutPasses() const { return layoutPasses_; }
+
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
 
 private:
-    enum class Kind { Press, Drag, Release };
+    enum class Kind { Press, Drag, Release, Scroll };
     struct Queued {
         Kind kind;
         int pointerId;
         Vector2 position;
+        Vector2 notches{0.0f};
     };
     struct Pointer {
         Vector2 pressPosition{0.0f};
@@ -83,6 +96,7 @@ private:
     void Press(int id, const Vector2& p);
     void Drag(int id, const Vector2& p);
     void Release(int id, const Vector2& p, bool mayClick = true);
+    void Scroll(const Vector2& p, const Vector2& notches);
     void RebuildIfStale();
     /// Raycast on the layout of this batch of events (rebuilt after any handler ran).
     UIHit HitTest(const Vector2& screen);
@@ -95,6 +109,8 @@ private:
     bool stale_ = true;
     /// The tree's revision the last layout was built at.
     std::uint64_t builtRevision_ = 0;
+    std::uint64_t layoutPasses_ = 0;
+    UILayoutPass layout_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "src/world/RenderTestScene.h"
 
 #include <cmath>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,8 +19,8 @@
 #include "engine/ui/NavigationHUD.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/PanelGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace bidtown {
 namespace {
@@ -53,35 +52,6 @@ GameObject* Primitive(PrimitiveType type, const std::string& name, Vector3 posit
     go->transform()->SetLocalScale(scale);
     go->GetComponent<MeshRenderer>()->material()->SetColor(color);
     return go;
-}
-
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-GameObject* Element(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-    Rect(go)->SetAnchors(anchor, anchor);
-    Rect(go)->SetPivot(anchor);
-    Rect(go)->SetAnchoredPosition(pos);
-    Rect(go)->SetSizeDelta(size);
-    return go;
-}
-
-TextLabel* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                 const std::string& text, float fontSize, TextAlignment align = TextAlignment::Left) {
-    auto* label = Element(name, parent, anchor, pos, size)->AddComponent<TextLabel>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(align);
-    label->SetWordWrap(true);
-    return label;
-}
-
-Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
-               const std::string& sprite, Color color = Color(1.0f)) {
-    auto* image = Element(name, parent, anchor, pos, size)->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    return image;
 }
 
 void BuildWorld() {
@@ -152,56 +122,56 @@ void BuildWorld() {
                          {0.35f, 0.80f, 0.40f, 1.0f}};
 
     // A label over the red box, as over a bidder.
-    GameObject* labelCanvas = GameObject::Create("BoxLabelCanvas", nullptr, std::make_unique<RectTransform>());
-    auto* worldCanvas = labelCanvas->AddComponent<Canvas>();
-    worldCanvas->SetRenderMode(Canvas::RenderMode::World);
-    Rect(labelCanvas)->SetSizeDelta({320.0f, 110.0f});
-    labelCanvas->transform()->SetLocalPosition({0.0f, 2.3f, 0.0f});
-    labelCanvas->transform()->SetLocalScale(Vector3(0.01f));
-    Picture("Backing", labelCanvas->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 110.0f}, "PanelSmall",
-            {0.08f, 0.10f, 0.14f, 0.78f});
-    Label("Name", labelCanvas->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f},
-          "<b>Bidder 1</b>\n<color=#7CE07C>$150</color>", 38.0f, TextAlignment::Center);
+    Canvas* label = UIBuilder::WorldCanvas("BoxLabelCanvas", nullptr, {320.0f, 110.0f});
+    label->transform()->SetLocalPosition({0.0f, 2.3f, 0.0f});
+    UIBuilder::Image(label, {.name = "Backing", .size = Vector2(320.0f, 110.0f), .sprite = "PanelSmall",
+                             .color = Color(0.08f, 0.10f, 0.14f, 0.78f)});
+    UIBuilder::Text(label, {.name = "Name", .size = Vector2(300.0f, 100.0f),
+                            .text = "<b>Bidder 1</b>\n<color=#7CE07C>$150</color>", .fontSize = 38.0f,
+                            .alignment = TextAlignment::Center, .wordWrap = true});
 }
 
 void BuildInterface() {
-    GameObject* canvasObject = GameObject::Create("HUD", nullptr, std::make_unique<RectTransform>());
-    canvasObject->AddComponent<Canvas>();
-    Transform* root = canvasObject->transform();
+    Canvas* hud = UIBuilder::ScreenCanvas("HUD");
+    const Anchor topLeft = Anchor::TopLeft;
 
-    GameObject* panel = Element("InfoPanel", root, {0.0f, 1.0f}, {40.0f, -120.0f}, {640.0f, 400.0f});
-    panel->AddComponent<PanelGroup>()->SetAlpha(0.96f);
-    auto* panelImage = panel->AddComponent<Image>();
-    panelImage->SetSprite("Panel");
-    panelImage->SetColor({0.10f, 0.12f, 0.17f, 0.86f});
-    Transform* p = panel->transform();
-    Label("Title", p, {0.0f, 1.0f}, {36.0f, -28.0f}, {570.0f, 60.0f}, "<b>Bid Town</b> render test", 44.0f);
-    Label("Body", p, {0.0f, 1.0f}, {36.0f, -96.0f}, {570.0f, 120.0f},
-          "Soft <color=#FFD54A>sun</color> with <b>shadows</b>, a sky and distance <color=#9FD3FF>haze</color>.",
-          30.0f);
-    Label("FillCaption", p, {0.0f, 1.0f}, {36.0f, -206.0f}, {300.0f, 40.0f}, "Progress 50%", 28.0f);
-    Picture("FillTrack", p, {0.0f, 1.0f}, {36.0f, -252.0f}, {568.0f, 36.0f}, "PanelSmall", {0.22f, 0.25f, 0.32f, 1.0f});
-    auto* bar = Picture("FillBar", p, {0.0f, 1.0f}, {36.0f, -252.0f}, {568.0f, 36.0f}, "PanelSmall", {0.30f, 0.78f, 0.42f, 1.0f});
+    PanelGroup* panel = UIBuilder::Panel(hud, {.name = "InfoPanel", .anchor = topLeft, .position = {40.0f, -120.0f},
+                                               .size = Vector2(640.0f, 400.0f), .sprite = "Panel",
+                                               .color = Color(0.10f, 0.12f, 0.17f, 0.86f)});
+    panel->SetAlpha(0.96f);
+    UIBuilder::Text(panel, {.name = "Title", .anchor = topLeft, .position = {36.0f, -28.0f}, .size = Vector2(570.0f, 60.0f),
+                            .text = "<b>Bid Town</b> render test", .fontSize = 44.0f, .wordWrap = true});
+    UIBuilder::Text(panel, {.name = "Body", .anchor = topLeft, .position = {36.0f, -96.0f}, .size = Vector2(570.0f, 120.0f),
+                            .text = "Soft <color=#FFD54A>sun</color> with <b>shadows</b>, a sky and distance "
+                                    "<color=#9FD3FF>haze</color>.",
+                            .fontSize = 30.0f, .wordWrap = true});
+    UIBuilder::Text(panel, {.name = "FillCaption", .anchor = topLeft, .position = {36.0f, -206.0f},
+                            .size = Vector2(300.0f, 40.0f), .text = "Progress 50%", .fontSize = 28.0f, .wordWrap = true});
+    const UISettings track{.anchor = topLeft, .position = {36.0f, -252.0f}, .size = Vector2(568.0f, 36.0f), .sprite = "PanelSmall"};
+    UIBuilder::Image(panel, {.name = "FillTrack", .anchor = track.anchor, .position = track.position, .size = track.size,
+                             .sprite = track.sprite, .color = Color(0.22f, 0.25f, 0.32f, 1.0f)});
+    Image* bar = UIBuilder::Image(panel, {.name = "FillBar", .anchor = track.anchor, .position = track.position,
+                                          .size = track.size, .sprite = track.sprite, .color = Color(0.30f, 0.78f, 0.42f, 1.0f)});
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.5f);
 
-    GameObject* button = Element("BidButton", p, {0.0f, 1.0f}, {36.0f, -308.0f}, {260.0f, 72.0f});
-    auto* buttonImage = button->AddComponent<Image>();
-    buttonImage->SetSprite("Button");
-    buttonImage->SetColor({0.98f, 0.62f, 0.15f, 1.0f});
-    auto* bid = button->AddComponent<Button>();
-    bid->targetGraphic = Ref<Graphic>(buttonImage);
-    bid->onClick.AddListener([] { Log::Info("Bid pressed"); });
-    Picture("BidIcon", button->transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {56.0f, 56.0f}, "Cash");
-    Label("BidText", button->transform(), {0.0f, 0.5f}, {78.0f, 0.0f}, {170.0f, 60.0f}, "<b>BID</b>", 34.0f);
+    Button* bid = UIBuilder::Button(panel, {.name = "BidButton", .anchor = topLeft, .position = {36.0f, -308.0f},
+                                            .size = Vector2(260.0f, 72.0f), .sprite = "Button",
+                                            .color = Color(0.98f, 0.62f, 0.15f, 1.0f),
+                                            .onClick = [] { Log::Info("Bid pressed"); }});
+    UIBuilder::Image(bid, {.name = "BidIcon", .anchor = Anchor::Left, .position = {14.0f, 0.0f}, .size = Vector2(56.0f),
+                           .sprite = "Cash"});
+    UIBuilder::Text(bid, {.name = "BidText", .anchor = Anchor::Left, .position = {78.0f, 0.0f}, .size = Vector2(170.0f, 60.0f),
+                          .text = "<b>BID</b>", .fontSize = 34.0f, .wordWrap = true});
 
-    auto* timer = Picture("Timer", p, {0.0f, 1.0f}, {330.0f, -300.0f}, {88.0f, 88.0f}, "Dot", {1.0f, 0.84f, 0.25f, 1.0f});
+    Image* timer = UIBuilder::Image(panel, {.name = "Timer", .anchor = topLeft, .position = {330.0f, -300.0f},
+                                            .size = Vector2(88.0f), .sprite = "Dot", .color = Color(1.0f, 0.84f, 0.25f, 1.0f)});
     timer->SetType(Image::Type::Filled);
     timer->SetFillMethod(Image::FillMethod::Radial360);
     timer->SetFillAmount(0.7f);
-    Label("TimerText", timer->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {88.0f, 88.0f}, "<b>8</b>", 36.0f,
-          TextAlignment::Center)->SetColor({0.15f, 0.12f, 0.05f, 1.0f});
+    UIBuilder::Text(timer, {.name = "TimerText", .size = Vector2(88.0f), .color = Color(0.15f, 0.12f, 0.05f, 1.0f),
+                            .text = "<b>8</b>", .fontSize = 36.0f, .alignment = TextAlignment::Center, .wordWrap = true});
 
     // A picture made from a model, as item pictures are: a lamp of primitives outside the scene.
     GameObject* lamp = nullptr;
@@ -216,16 +186,17 @@ void BuildInterface() {
             ->transform()->SetParent(lamp->transform(), false);
     }
     PictureRequests::Add("LampPicture", lamp);
-    Picture("ItemPicture", p, {1.0f, 1.0f}, {-36.0f, -296.0f}, {96.0f, 96.0f}, "LampPicture");
+    UIBuilder::Image(panel, {.name = "ItemPicture", .anchor = Anchor::TopRight, .position = {-36.0f, -296.0f},
+                             .size = Vector2(96.0f), .sprite = "LampPicture"});
 
     // The icon set along the bottom right.
     const char* icons[] = {"Cash", "XP", "Lock", "Hand", "ArrowLeft", "ArrowUp", "ArrowDown", "ArrowRight", "Pause", "Gear"};
     for (int i = 0; i < 10; ++i)
-        Picture(std::string("Icon") + icons[i], root, {1.0f, 0.0f}, {-40.0f - (9 - i) * 84.0f, 40.0f}, {72.0f, 72.0f},
-                icons[i]);
+        UIBuilder::Image(hud, {.name = std::string("Icon") + icons[i], .anchor = Anchor::BottomRight,
+                               .position = {-40.0f - (9 - i) * 84.0f, 40.0f}, .size = Vector2(72.0f), .sprite = icons[i]});
 
     // Minimap and compass around the camera, with destinations to find.
-    auto* nav = canvasObject->AddComponent<NavigationHUD>();
+    auto* nav = hud->gameObject()->AddComponent<NavigationHUD>();
     Transform* camera = GameObject::Find("Main Camera")->transform();
     nav->SetPlayerCamera(camera);
     nav->SetPlayerTransform(camera);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "support/EngineTest.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
 
 namespace testing_support {
@@ -21,32 +21,24 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        canvasObject = engine::GameObject::Create("Canvas", nullptr, std::make_unique<engine::RectTransform>());
-        canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas = engine::UIBuilder::ScreenCanvas("Canvas");
+        canvasObject = canvas->gameObject();
     }
 
-    static engine::RectTransform* Rect(engine::GameObject* go) {
-        return static_cast<engine::RectTransform*>(go->transform());
-    }
+    static engine::RectTransform* Rect(engine::GameObject* go) { return engine::RectTransform::Of(go); }
 
     /// A centre-anchored element of `size` at `pos`, under `parent` (the canvas by default).
     engine::GameObject* Element(const std::string& name, engine::Vector2 pos, engine::Vector2 size,
                                 engine::GameObject* parent = nullptr) {
-        auto* go = engine::GameObject::Create(name, (parent ? parent : canvasObject)->transform(),
-                                              std::make_unique<engine::RectTransform>());
-        Rect(go)->SetSizeDelta(size);
-        Rect(go)->SetAnchoredPosition(pos);
-        return go;
+        return engine::UIBuilder::Object(parent ? parent : canvasObject, {.name = name, .position = pos, .size = size});
     }
     engine::Image* ImageAt(const std::string& name, engine::Vector2 pos, engine::Vector2 size,
                            engine::GameObject* parent = nullptr) {
-        return Element(name, pos, size, parent)->AddComponent<engine::Image>();
+        return engine::UIBuilder::Image(parent ? parent : canvasObject, {.name = name, .position = pos, .size = size});
     }
     engine::Button* ButtonAt(const std::string& name, engine::Vector2 pos, engine::Vector2 size,
                              engine::GameObject* parent = nullptr) {
-        auto* go = Element(name, pos, size, parent);
-        go->AddComponent<engine::Image>();
-        return go->AddComponent<engine::Button>();
+        return engine::UIBuilder::Button(parent ? parent : canvasObject, {.name = name, .position = pos, .size = size});
     }
 
     static engine::UISystem& ui() { return engine::UISystem::Get(); }

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <stb_image.h>
@@ -11,7 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -30,13 +31,8 @@ protected:
         return cam;
     }
     GameObject* ScreenElement(Vector2 size) {
-        if (!canvas_) {
-            canvas_ = GameObject::Create("Canvas", nullptr, std::make_unique<RectTransform>());
-            canvas_->AddComponent<Canvas>();
-        }
-        GameObject* go = GameObject::Create("Element", canvas_->transform(), std::make_unique<RectTransform>());
-        static_cast<RectTransform*>(go->transform())->SetSizeDelta(size);
-        return go;
+        if (!canvas_) canvas_ = UIBuilder::ScreenCanvas("Canvas")->gameObject();
+        return UIBuilder::Object(canvas_, {.size = size});
     }
     /// Pixels brighter than the dark background inside [x0, x1) x [y0, y1).
     static int Bright(const Picture& p, int x0, int y0, int x1, int y1) {
@@ -156,6 +152,19 @@ TEST_F(GlRenderSystemTest, ImageFillCoversItsShareOfTheArea) {
     }
     image->SetFillAmount(0.0f);
     EXPECT_EQ(Bright(Draw(), x0, y0, x1, y1), 0);
+}
+
+TEST_F(GlRenderSystemTest, ScrollViewCutsItsRowsAtItsEdges) {
+    DarkCamera();
+    ScreenElement({10.0f, 10.0f});  // the canvas
+    // A view 60 pixels tall at the centre; its second row runs 30 pixels past its bottom edge.
+    ScrollView* scroll = UIBuilder::ScrollView(canvas_, {.size = Vector2(600.0f, 360.0f)});
+    for (int i = 0; i < 3; ++i) UIBuilder::Image(scroll->content, {.size = Vector2(0.0f, 270.0f)});
+    Picture p = Draw();
+    const int x0 = kWidth / 2 - 40, x1 = kWidth / 2 + 40;
+    EXPECT_GT(Bright(p, x0, kHeight / 2 - 28, x1, kHeight / 2 + 28), 80 * 50) << "the rows inside the view";
+    // Picture rows run down the screen.
+    EXPECT_EQ(Bright(p, 0, kHeight / 2 + 32, kWidth, kHeight), 0) << "a row drawn below its view";
 }
 
 TEST_F(GlRenderSystemTest, TinyAndMinimisedTargetsKeepRunning) {

@@ -1,0 +1,11 @@
+#include "engine/core/HierarchyRevision.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void HierarchyRevision::BumpFor(const GameObject* object) {
+    if (object && object->transform() && object->transform()->InInterface()) Bump();
+}
+
+}  // namespace engine
