@@ -1,5 +1,7 @@
 // Opponent files: bad ones are reported by file and field; the shipped ones make six distinct
 // bidders whose templates answer the bid triggers and carry their label.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -96,11 +98,42 @@ TEST_F(OpponentLibraryTest, ABadFileIsReportedByFileAndFieldAndGivesNoOpponent) 
         EXPECT_TRUE(log.Contains(LogLevel::Error, row.message)) << row.name << ": wanted an error holding " << row.message;
     }
 
-    for (const char* text : {"{ not json", "[1, 2]", "", "{\"bidderName\": \"\\ud800\"}"}) {
+    // Text no change of a parsed document can give: each is refused with where it went wrong.
+    const std::string good = GoodOpponent().dump();
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    const std::pair<std::string, const char*> texts[] = {
+        {"{ not json", "Bad.json: is not valid JSON"},
+        {"", "Bad.json: is not valid JSON"},
+        {"[1, 2]", "Bad.json: field \"bidderName\" cannot be read: the file must hold one JSON object"},
+        {"{\"bidderName\": \"\\ud800\"}", "Bad.json: field \"bidderName\" is not valid JSON"},
+        // Refused even in a field nobody reads.
+        {"{\"note\": 1e999, " + good.substr(1), "Bad.json: field \"note\" holds a number beyond the range of numbers"},
+        {"{\"bidderName\": \"Other\", " + good.substr(1), "Bad.json: field \"bidderName\" appears twice in one object"},
+        {"{\"body\": {\"height\": 1.8, \"height\": 1.9}, " + good.substr(1),
+         "Bad.json: field \"body.height\" appears twice in one object"},
+        {"{\"note\": " + deep + ", " + good.substr(1), "nests lists and objects deeper than 256 levels"},
+    };
+    for (const auto& [text, message] : texts) {
         log.Clear();
-        EXPECT_FALSE(OpponentFile::Parse(text, "Bad.json")) << text;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad.json: ")) << text;
+        EXPECT_FALSE(OpponentFile::Parse(text, "Bad.json")) << text.substr(0, 60);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, message)) << text.substr(0, 60) << ": wanted an error holding " << message;
     }
+}
+
+// What stands in place of an opponent file gets its real reason; only an absent file is "not found".
+TEST_F(OpponentLibraryTest, EachUnreadableFileGetsItsOwnReason) {
+    Write("A.json", GoodOpponent().dump());
+    fs::create_directory(folder / "B.json");
+    ASSERT_EQ(::mkfifo((folder / "C.json").c_str(), 0644), 0);
+    EXPECT_EQ(OpponentLibrary::RegisterAll(folder), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "B.json: could not be read from " + (folder / "B.json").string() +
+                                                  ": it is a folder, not a file", true));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "C.json: could not be read from " + (folder / "C.json").string() +
+                                                  ": it is a FIFO, not a file", true));
+    EXPECT_FALSE(log.Contains("not found"));
+    log.Clear();
+    EXPECT_FALSE(OpponentFile::Read(folder / "D.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "D.json: opponent file not found at " + (folder / "D.json").string(), true));
 }
 
 TEST_F(OpponentLibraryTest, AGoodFileReadsWholeAndUnknownFieldsOnlyWarn) {
