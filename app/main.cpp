@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
+#include "engine/script/ScriptSession.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/world/BuildList.h"
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::uint64_t seed = 0;
     std::string dataDir;
+    std::string scriptPath;
+    std::string scriptOut;
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
     app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
         ->check(CLI::NonNegativeNumber);
@@ -55,6 +59,9 @@ int main(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", seed, "Fix the random generator's seed, so a run can be repeated");
     app.add_option("--data-dir", dataDir, "Keep preferences, saves and the log in DIR instead of the user's folders")
         ->type_name("DIR");
+    app.add_option("--script", scriptPath, "Play the steps of this script through the on-screen controls, then quit")
+        ->type_name("FILE");
+    app.add_option("--script-out", scriptOut, "Write a JSON summary of the script run here")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
@@ -69,9 +76,14 @@ int main(int argc, char** argv) {
         std::cerr << "bidtown: --screenshot needs a window and --seconds S (when to take it)\n";
         return 2;
     }
-    if (headless && seconds <= 0.0f) {
-        std::cerr << "bidtown: --headless needs --seconds S (how long to run)\n";
+    if (headless && seconds <= 0.0f && scriptPath.empty()) {
+        std::cerr << "bidtown: --headless needs --seconds S (how long to run) or --script FILE\n";
         return 2;
+    }
+    std::unique_ptr<engine::ScriptSession> script;
+    if (!scriptPath.empty()) {
+        script = std::make_unique<engine::ScriptSession>(scriptPath, scriptOut);
+        if (!script->Load()) return script->Finish();
     }
 
     bidtown::ItemGroupLibrary::RegisterAll();
@@ -84,12 +96,18 @@ int main(int argc, char** argv) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
         engine::SceneManager::LoadScene(sceneIndex);
-        engine::HeadlessRunner::RunSeconds(seconds);
+        int code = 0;
+        if (!script) {
+            engine::HeadlessRunner::RunSeconds(seconds);
+        } else if (script->Start({})) {
+            script->RunHeadless();
+        }
+        if (script) code = script->Finish();
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
         engine::Engine::Reset();
         engine::Log::CloseFile();
-        return 0;
+        return code;
     }
 
     engine::WindowRunOptions options;
@@ -100,10 +118,16 @@ int main(int argc, char** argv) {
     options.screenshotPath = screenshot;
     // A screenshot run is for looking: it need not be heard.
     options.requireAudio = screenshot.empty();
-    options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+    options.onStart = [sceneIndex, &script] {
+        engine::SceneManager::LoadScene(sceneIndex);
+        // The window's input moves the desktop controls; the script's screenshots come from it.
+        if (script) script->Start({[](const std::string& path) { engine::SdlWindowRunner::RequestScreenshot(path); }, false});
+    };
+    if (script) options.beforeFrame = [&script] { return script->BeforeFrame(); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
-    const int code = engine::SdlWindowRunner::Run(options);
+    int code = engine::SdlWindowRunner::Run(options);
+    if (script && code == 0) code = script->Finish();
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
         engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) + " ms");

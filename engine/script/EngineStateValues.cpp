@@ -1,0 +1,45 @@
+#include "engine/script/EngineStateValues.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/script/StateReader.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+json VisiblePanels() {
+    json names = json::array();
+    for (Canvas* canvas : UISystem::Get().ScreenCanvases())
+        for (PanelGroup* group : canvas->gameObject()->GetComponentsInChildren<PanelGroup>())
+            if (group->enabled() && PanelGroup::StateOf(group->gameObject()).alpha > 0.0f)
+                names.push_back(group->gameObject()->name());
+    return names;
+}
+
+}  // namespace
+
+void EngineStateValues::Register() {
+    StateReader::Add("scene", [] {
+        Scene* scene = SceneManager::GetActiveScene();
+        return scene ? json(scene->name()) : json();
+    });
+    StateReader::Add("time", [] { return StateReader::Number(Time::time()); });
+    StateReader::Add("realTime", [] { return StateReader::Number(Time::unscaledTime()); });
+    StateReader::Add("frame", [] { return json(Time::frameCount()); });
+    StateReader::Add("timeScale", [] { return StateReader::Number(Time::timeScale()); });
+    StateReader::Add("ui.canvases", [] {
+        json names = json::array();
+        for (Canvas* canvas : UISystem::Get().ScreenCanvases()) names.push_back(canvas->gameObject()->name());
+        return names;
+    });
+    StateReader::Add("ui.panels", [] { return VisiblePanels(); });
+}
+
+}  // namespace engine
