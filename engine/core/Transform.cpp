@@ -71,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
     }
     Touched();
+    HierarchyRevision::Bump();  // a new parent changes the tree's shape, not only placement
     OnParentChanged();
     Lifecycle::ApplyActiveChange(gameObject());
 }
@@ -136,7 +137,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Touched() {
     ++version_;
-    HierarchyRevision::Bump();
+    HierarchyRevision::BumpPlacement();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

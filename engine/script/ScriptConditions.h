@@ -19,7 +19,8 @@ class ScriptConditions {
 public:
     /// `log` holds the lines `log contains` searches (those of the run).
     explicit ScriptConditions(const LogCapture& log) : log_(log) {}
-    ConditionResult Evaluate(const ScriptCondition& condition) const;
+    /// With `describe` false only `holds` is worked out (a poll that will likely come again).
+    ConditionResult Evaluate(const ScriptCondition& condition, bool describe = true) const;
 
     /// A JSON value as a script writes it: strings bare, numbers in plain text.
     static std::string Text(const nlohmann::json& value);
@@ -27,12 +28,12 @@ public:
     static bool Compare(const nlohmann::json& value, CompareOp op, const nlohmann::json& literal, std::string& why);
 
 private:
-    ConditionResult Visible(const std::string& control, bool wantVisible) const;
-    ConditionResult Text(const ScriptCondition& c) const;
-    ConditionResult State(const ScriptCondition& c) const;
-    ConditionResult Log(const ScriptCondition& c) const;
-    ConditionResult Near(const ScriptCondition& c) const;
-    ConditionResult Scene(const ScriptCondition& c) const;
+    ConditionResult Visible(const std::string& control, bool wantVisible, bool describe) const;
+    ConditionResult Text(const ScriptCondition& c, bool describe) const;
+    ConditionResult State(const ScriptCondition& c, bool describe) const;
+    ConditionResult Log(const ScriptCondition& c, bool describe) const;
+    ConditionResult Near(const ScriptCondition& c, bool describe) const;
+    ConditionResult Scene(const ScriptCondition& c, bool describe) const;
 
     const LogCapture& log_;
 };

@@ -1,5 +1,7 @@
 #include "engine/script/ScriptControls.h"
 
+#include <map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -78,8 +80,21 @@ bool ScriptControls::Known(std::string_view nameOrPath) {
 }
 
 ControlLookup ScriptControls::Resolve(std::string_view nameOrPath) {
+    struct Cached {
+        std::uint64_t structure = 0;
+        ControlLookup found;
+    };
+    static std::map<std::string, Cached, std::less<>> cache;
+    auto it = cache.find(nameOrPath);
+    if (it != cache.end() && it->second.structure == HierarchyRevision::Structure()) return it->second.found;
+    if (it == cache.end()) it = cache.emplace(std::string(nameOrPath), Cached{}).first;
+    it->second = {HierarchyRevision::Structure(), Search(nameOrPath)};
+    return it->second.found;
+}
+
+ControlLookup ScriptControls::Search(std::string_view nameOrPath) {
     const std::vector<GameObject*> all = FindAll(nameOrPath);
-    if (all.empty()) return {nullptr, "no control '" + std::string(nameOrPath) + "' in the scene"};
+    if (all.empty()) return {nullptr, "no control '" + std::string(nameOrPath) + "' in the scene", true};
     if (all.size() == 1) return {all[0], {}};
     std::vector<GameObject*> active;
     for (GameObject* go : all)

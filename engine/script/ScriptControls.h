@@ -15,6 +15,8 @@ struct ControlLookup {
     GameObject* object = nullptr;
     /// Empty when found; otherwise "no control 'x'" or the candidates of an ambiguous name.
     std::string problem;
+    /// No object has the name (as opposed to several).
+    bool missing = false;
 };
 
 /// How a script finds the interface's controls and tells whether a finger can reach them.
@@ -28,8 +30,11 @@ public:
     /// at run time come from those).
     static bool Known(std::string_view nameOrPath);
     /// The only object the name fits, or the only active one among several; an ambiguous name
-    /// lists its candidates.
+    /// lists its candidates. Kept until the tree changes shape, so a script that polls a
+    /// control each frame does not search the scene each frame.
     static ControlLookup Resolve(std::string_view nameOrPath);
+    /// Resolve without the cache.
+    static ControlLookup Search(std::string_view nameOrPath);
     /// The path from the root, "HUD/InfoPanel/BidButton".
     static std::string PathOf(const GameObject* object);
 

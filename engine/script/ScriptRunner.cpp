@@ -144,10 +144,18 @@ void ScriptRunner::RunHeadless() {
 
 bool ScriptRunner::BeforeFrame() {
     if (finished_) return false;
+    const bool keysBefore = HoldsKeys();
     for (auto it = gestures_.begin(); it != gestures_.end();) it = Advance(it->first, it->second) ? gestures_.erase(it) : ++it;
     RunSteps();
-    if (host_.driveDesktopControls && !finished_) DesktopControls::Update();
+    // The desktop controls move the joystick for held keys; once more after the last key
+    // comes up, so their finger lifts too.
+    if (host_.driveDesktopControls && (keysBefore || HoldsKeys())) DesktopControls::Update();
     return !finished_;
+}
+
+bool ScriptRunner::HoldsKeys() const {
+    // Key gestures have the negative ids, first in the map.
+    return !gestures_.empty() && gestures_.begin()->first < 0;
 }
 
 void ScriptRunner::RunSteps() {
@@ -221,11 +229,11 @@ bool ScriptRunner::Ended(const ScriptStep& step) {
         }
         case K::Frames: return Time::frameCount() - stepFrameStart_ >= step.frames;
         case K::Until: {
-            ConditionResult r = conditions_.Evaluate(step.condition);
-            if (r.holds) return true;
+            if (conditions_.Evaluate(step.condition, false).holds) return true;
             const double real = Time::unscaledTime() - stepRealStart_;
             if (real >= step.seconds - kSlack)
-                Fail(step, r.seen + ", still after " + Seconds(real) + (step.hasSeconds ? "" : " (the default timeout)"));
+                Fail(step, conditions_.Evaluate(step.condition).seen + ", still after " + Seconds(real) +
+                               (step.hasSeconds ? "" : " (the default timeout)"));
             return false;
         }
         case K::Expect: {

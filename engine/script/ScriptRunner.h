@@ -82,6 +82,7 @@ private:
     };
 
     void RunSteps();
+    bool HoldsKeys() const;
     /// Begins the step; false when it failed.
     bool Start(const ScriptStep& step);
     /// Whether the started step has ended (failing it when it cannot).

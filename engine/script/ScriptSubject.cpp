@@ -9,7 +9,14 @@
 namespace engine {
 
 Transform* ScriptSubject::Current(std::string& why) {
-    GameObject* player = GameObject::FindWithTag(kPlayerTag);
+    // Searched again only when the tree changed shape (a `near` polls every frame).
+    static std::uint64_t structure = ~0ull;
+    static Ref<GameObject> found;
+    if (structure != HierarchyRevision::Structure()) {
+        found = GameObject::FindWithTag(kPlayerTag);
+        structure = HierarchyRevision::Structure();
+    }
+    GameObject* player = found.Get();
     if (!player) {
         why = std::string("no player in the scene (no active object tagged ") + kPlayerTag + ")";
         return nullptr;
