@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/physics/VehicleEnterExit.h"
+#include "engine/script/ScriptSubject.h"
 #include "engine/script/StateReader.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +26,12 @@ json VisiblePanels() {
     return names;
 }
 
+json Position(const Vector3& p) {
+    return json::array({StateReader::Number(p.x), StateReader::Number(p.y), StateReader::Number(p.z)});
+}
+
+GameObject* Player() { return GameObject::FindWithTag(ScriptSubject::kPlayerTag); }
+
 }  // namespace
 
 void EngineStateValues::Register() {
@@ -40,6 +49,16 @@ void EngineStateValues::Register() {
         return names;
     });
     StateReader::Add("ui.panels", [] { return VisiblePanels(); });
+    StateReader::Add("player.position", [] {
+        GameObject* player = Player();
+        return player ? Position(player->transform()->position()) : json();
+    });
+    StateReader::Add("player.inVehicle", [] {
+        GameObject* player = Player();
+        if (!player) return json();
+        auto* seat = player->GetComponentInChildren<VehicleEnterExit>();
+        return json(seat && seat->currentVehicle() != nullptr);
+    });
 }
 
 }  // namespace engine

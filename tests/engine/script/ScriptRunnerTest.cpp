@@ -13,6 +13,8 @@
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/StateReader.h"
+#include "engine/time/Time.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -224,11 +226,47 @@ TEST_F(ScriptRunnerTest, AnUnknownNameIsRefusedBeforeAnythingRuns) {
     EXPECT_TRUE(ScriptRunner(std::move(script)).Check(error)) << error.Describe();
 }
 
+/// Shows a popup on frame 5, relabels it on frame 8 and makes a second one on frame 12, as a
+/// game's panels come and go while a script waits on them.
+class PopupDirector : public Component {
+public:
+    GameObject* popup = nullptr;
+    void Update() override {
+        const int frame = Time::frameCount();
+        if (frame == 5) popup->SetActive(true);
+        if (frame == 8) popup->GetComponentInChildren<TextLabel>()->SetText("<b>Sold</b>");
+        if (frame == 12) {
+            auto* copy = GameObject::Create("Popup", popup->transform()->parent(), std::make_unique<RectTransform>());
+            copy->AddComponent<Image>();
+        }
+    }
+};
+
+TEST_F(ScriptRunnerTest, ConditionsFollowControlsThatComeAndGo) {
+    GameObject* popup = Element("Popup", Hud(), {0, 0}, {400, 200});
+    GameObject::Create("Label", popup->transform(), std::make_unique<RectTransform>())->AddComponent<TextLabel>()->SetText("Open");
+    popup->SetActive(false);
+    GameObject::Create("Director")->AddComponent<PopupDirector>()->popup = popup;
+    auto run = Run(
+        "expect hidden Popup\n"
+        "until visible Popup 1\n"
+        "expect state frame == 5 and text Popup/Label == \"Open\"\n"
+        "until text Popup/Label == \"Sold\" 1\n"
+        "expect state frame == 8\n"
+        "frames 5\n"
+        "expect visible Popup\n");
+    ASSERT_TRUE(run->failure());
+    EXPECT_EQ(run->failure()->line, 7);
+    EXPECT_NE(run->failure()->seen.find("'Popup' is ambiguous; it could be HUD/Popup, HUD/Popup"), std::string::npos)
+        << run->failure()->seen;
+}
+
 TEST_F(ScriptRunnerTest, WarpPutsThePlayerAtAPlaceAndTheSummarySaysSo) {
     GameObject::Create("Walker")->SetTag("Player");
     Places::Add("PawnShop", {10.0f, 0.0f, 20.0f}, {0.0f, 90.0f, 0.0f});
     Places::Add("Unit", GameObject::Find("UnitWall")->transform());
     auto run = Run(
+        "expect state player.inVehicle == false\n"
         "expect not near PawnShop 5\n"
         "warp PawnShop\n"
         "expect near PawnShop 0.01 and not near Unit 10\n"
