@@ -30,8 +30,6 @@ json Position(const Vector3& p) {
     return json::array({StateReader::Number(p.x), StateReader::Number(p.y), StateReader::Number(p.z)});
 }
 
-GameObject* Player() { return GameObject::FindWithTag(ScriptSubject::kPlayerTag); }
-
 }  // namespace
 
 void EngineStateValues::Register() {
@@ -50,11 +48,11 @@ void EngineStateValues::Register() {
     });
     StateReader::Add("ui.panels", [] { return VisiblePanels(); });
     StateReader::Add("player.position", [] {
-        GameObject* player = Player();
+        GameObject* player = ScriptSubject::Player();
         return player ? Position(player->transform()->position()) : json();
     });
     StateReader::Add("player.inVehicle", [] {
-        GameObject* player = Player();
+        GameObject* player = ScriptSubject::Player();
         if (!player) return json();
         auto* seat = player->GetComponentInChildren<VehicleEnterExit>();
         return json(seat && seat->currentVehicle() != nullptr);

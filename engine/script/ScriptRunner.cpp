@@ -456,18 +456,18 @@ void ScriptRunner::Fail(const ScriptStep& step, std::string seen) {
 }
 
 void ScriptRunner::End() {
-    // Every finger and key the script holds comes up, so nothing stays pressed after it.
-    for (auto& [id, g] : gestures_) {
-        if (g.kind == Gesture::Kind::Key) DesktopControls::KeyUp(g.key);
-    }
-    gestures_.clear();
+    // Every finger and key the script holds comes up, so nothing stays pressed after it
+    // (unless the engine is already gone).
     if (auto* ui = Engine::FindSystem<UISystem>()) {
+        for (auto& [id, g] : gestures_)
+            if (g.kind == Gesture::Kind::Key) DesktopControls::KeyUp(g.key);
         for (int f = 0; f < ScriptParser::kFingers; ++f) {
             const int id = kFirstPointer + f;
             if (ui->IsPointerDown(id)) ui->QueueRelease(id, ui->LastPosition(id));
         }
         ui->ProcessQueued();
     }
+    gestures_.clear();
     finished_ = true;
 }
 

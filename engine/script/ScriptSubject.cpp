@@ -8,15 +8,19 @@
 
 namespace engine {
 
-Transform* ScriptSubject::Current(std::string& why) {
-    // Searched again only when the tree changed shape (a `near` polls every frame).
+GameObject* ScriptSubject::Player() {
+    // Searched again only when the tree changed shape, as conditions poll it every frame.
     static std::uint64_t structure = ~0ull;
     static Ref<GameObject> found;
     if (structure != HierarchyRevision::Structure()) {
         found = GameObject::FindWithTag(kPlayerTag);
         structure = HierarchyRevision::Structure();
     }
-    GameObject* player = found.Get();
+    return found.Get();
+}
+
+Transform* ScriptSubject::Current(std::string& why) {
+    GameObject* player = Player();
     if (!player) {
         why = std::string("no player in the scene (no active object tagged ") + kPlayerTag + ")";
         return nullptr;

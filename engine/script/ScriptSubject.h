@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 struct Place;
 
@@ -12,6 +13,8 @@ struct Place;
 /// only tag their player; the harness knows no game class.
 class ScriptSubject {
 public:
+    /// The active object tagged "Player", or null.
+    static GameObject* Player();
     /// The subject's transform, or null with `why` set (no player in the scene).
     static Transform* Current(std::string& why);
     /// "the player" or "the vehicle 'Truck'", for messages.

@@ -142,6 +142,8 @@ TEST_F(ScriptRunnerTest, TwoFingersWorkAtOnce) {
 TEST_F(ScriptRunnerTest, HoldKeepsTheButtonDownWhileAnotherFingerTaps) {
     GameObject* gas = Element("GasBtn", Hud(), {600, -400}, {160, 160});
     auto* gasButton = gas->AddComponent<Button>();
+    int gasPresses = 0;
+    gasButton->onPress.AddListener([&] { ++gasPresses; });
     // A reader the script polls shows whether the button is down.
     StateReader::Add("test.gasHeld", [&] { return nlohmann::json(gasButton->isPressed()); });
     auto run = Run(
@@ -153,6 +155,7 @@ TEST_F(ScriptRunnerTest, HoldKeepsTheButtonDownWhileAnotherFingerTaps) {
     StateReader::Remove("test.gasHeld");
     EXPECT_TRUE(run->passed()) << FailureOf(*run);
     EXPECT_EQ(BidPresses(), 1);
+    EXPECT_EQ(gasPresses, 2) << "the hold and the Up key, which presses the gas";
     EXPECT_FALSE(gasButton->isPressed());
     EXPECT_NEAR(run->Summary()["realSeconds"].get<double>(), 0.75, 0.05);
 }
@@ -175,7 +178,7 @@ TEST_F(ScriptRunnerTest, AFailedStepGivesItsLineWhatItSawAndTheLastLogLines) {
     EXPECT_EQ(run->Summary()["result"], "failed");
 }
 
-TEST_F(ScriptRunnerTest, ConditionsThatTimeOutSayWhatTheySaw) {
+TEST_F(ScriptRunnerTest, FailedStepsSayWhatTheySaw) {
     struct Row {
         const char* script;
         const char* seen;
@@ -188,6 +191,11 @@ TEST_F(ScriptRunnerTest, ConditionsThatTimeOutSayWhatTheySaw) {
         {"expect state scene >= 2", "(it is not a number, so it has no order)"},
         {"expect log contains \"Sold\" or not visible BidButton",
          "no log line contains \"Sold\"; 'HUD/InfoPanel/BidButton' is visible"},
+        {"key E", "the key presses 'InteractBtn', but no control 'InteractBtn' in the scene"},
+        {"release", "finger 0 is not down"},
+        {"release BidButton", "no finger holds 'HUD/InfoPanel/BidButton'"},
+        {"look 10 0", "no look zone on screen"},
+        {"stick 1 0 1", "no joystick on screen"},
     };
     for (const Row& row : rows) {
         SetUp();
