@@ -15,8 +15,8 @@ ScriptSession::~ScriptSession() = default;
 bool ScriptSession::Load() {
     ScriptError error;
     if (ScriptParser::ParseFile(scriptPath_, script_, error)) return true;
-    malformed_ = error.Describe();
-    std::cerr << "bidtown: " << scriptPath_ << ": " << malformed_ << "\n";
+    malformed_ = error;
+    std::cerr << "bidtown: " << scriptPath_ << ": " << error.Describe() << "\n";
     return false;
 }
 
@@ -25,8 +25,8 @@ bool ScriptSession::Start(ScriptHost host) {
     auto runner = std::make_unique<ScriptRunner>(std::move(script_), std::move(host));
     ScriptError error;
     if (!runner->Check(error)) {
-        malformed_ = error.Describe();
-        std::cerr << "bidtown: " << scriptPath_ << ": " << malformed_ << "\n";
+        malformed_ = error;
+        std::cerr << "bidtown: " << scriptPath_ << ": " << error.Describe() << "\n";
         return false;
     }
     runner_ = std::move(runner);
@@ -44,7 +44,9 @@ int ScriptSession::Finish() {
     nlohmann::json summary;
     if (!runner_) {
         code = 2;
-        summary = {{"result", "malformed"}, {"failures", {{{"message", malformed_}}}}};
+        nlohmann::json failure = {{"line", malformed_ ? malformed_->line : 0},
+                                  {"seen", malformed_ ? malformed_->message : std::string("the script did not start")}};
+        summary = {{"result", "malformed"}, {"failures", nlohmann::json::array({failure})}};
     } else {
         summary = runner_->Summary();
         if (runner_->failure()) {

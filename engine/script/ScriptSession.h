@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/script/ScriptRunner.h"
@@ -33,7 +34,7 @@ private:
     std::string summaryPath_;
     Script script_;
     std::unique_ptr<ScriptRunner> runner_;
-    std::string malformed_;
+    std::optional<ScriptError> malformed_;
 };
 
 }  // namespace engine

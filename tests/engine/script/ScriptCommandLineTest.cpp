@@ -62,6 +62,9 @@ TEST(ScriptCommandLineTest, ExitCodesSayWhetherTheScriptEndedFailedOrCouldNotRun
         EXPECT_EQ(o.summary.value("result", ""), row.result) << row.name;
         EXPECT_NE(o.errors.find(row.stderrHas), std::string::npos) << row.name << ": " << o.errors;
     }
+    const Outcome malformed = RunScript(rows[2].script);
+    ASSERT_EQ(malformed.summary["failures"].size(), 1u);
+    EXPECT_EQ(malformed.summary["failures"][0]["line"], 2);
     const Outcome ended = RunScript(rows[0].script);
     EXPECT_EQ(ended.summary["steps"], 3);
     EXPECT_EQ(ended.summary["frames"], 60);

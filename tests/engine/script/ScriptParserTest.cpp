@@ -111,3 +111,27 @@ TEST(ScriptParserTest, AMissingFileIsAnErrorOfTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptParserTest, ScrambledLinesParseOrFailWithALine) {
+    // Pieces of real steps in random order, with stray quotes and operators, from a fixed seed.
+    const char* pieces[] = {"tap", "finger", "until", "expect", "state", "text", "not", "and", "or", "(", ")",
+                            "==", "<=", "!", "=", "\"", "\"a b\"", "\\\"", "#", "1", "-0.5", "1e9", "x/y", "",
+                            "contains", "near", "scene", "log", "key", "W", "stick", "look", "9", "10", "\t"};
+    std::uint32_t state = 12345;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0; i < 3000; ++i) {
+        std::string line;
+        const int words = static_cast<int>(next() % 7);
+        for (int w = 0; w < words; ++w) line += std::string(pieces[next() % std::size(pieces)]) + (next() % 4 ? " " : "");
+        Script script;
+        ScriptError error;
+        if (!ScriptParser::Parse("frames 1\n" + line, script, error)) {
+            EXPECT_EQ(error.line, 2) << line;
+            EXPECT_FALSE(error.message.empty()) << line;
+        }
+    }
+}
+
+}  // namespace
