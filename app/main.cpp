@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     std::string scriptOut;
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
-    app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
+    app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required without --script)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", scene, "Start this scene of the build list instead of the first");
     app.add_option("--size", size, "Window size WxH in pixels (default 1280x720)");
@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
         int code = 0;
         if (!script) {
             engine::HeadlessRunner::RunSeconds(seconds);
-        } else if (script->Start({})) {
-            script->RunHeadless();
+        } else {
+            if (script->Start({})) script->RunHeadless();
+            code = script->Finish();
         }
-        if (script) code = script->Finish();
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
         engine::Engine::Reset();
