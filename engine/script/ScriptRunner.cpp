@@ -71,6 +71,41 @@ TouchZone* OnScreenLookZone() {
     return nullptr;
 }
 
+/// The first name of the step that the scene lacks, or empty. Controls and places are only
+/// checked while the script is still in its first scene; `leavesScene` is set by a scene test
+/// for another scene.
+std::string NameProblem(const ScriptStep& step, const std::string& start, bool inStartScene, bool& leavesScene) {
+    std::string problem;
+    auto control = [&](const std::string& name) {
+        if (problem.empty() && inStartScene && !ScriptControls::Known(name))
+            problem = "no control '" + name + "' in scene " + start;
+    };
+    auto place = [&](const std::string& name) {
+        if (!problem.empty() || !inStartScene || Places::Find(name)) return;
+        std::string names;
+        for (const std::string& n : Places::Names()) names += (names.empty() ? "" : ", ") + n;
+        problem = "no place '" + name + "' in scene " + start + " (places: " + (names.empty() ? "none" : names) + ")";
+    };
+    if (step.kind == K::Tap || step.kind == K::Press || step.kind == K::Hold || (step.kind == K::Release && !step.target.empty()))
+        control(step.target);
+    if (step.kind == K::Warp) place(step.target);
+    if (step.kind != K::Until && step.kind != K::Expect) return problem;
+    ForEachCondition(step.condition, [&](const ScriptCondition& c) {
+        using C = ScriptCondition::Kind;
+        if (c.kind == C::Visible || c.kind == C::Hidden || c.kind == C::Text) control(c.name);
+        if (c.kind == C::Near) place(c.name);
+        if (c.kind == C::State && problem.empty() && !StateReader::Has(c.name))
+            problem = "no state value '" + c.name + "' (the game has no reader of that name)";
+        if (c.kind == C::Scene) {
+            const std::string& name = c.value.get_ref<const std::string&>();
+            if (problem.empty() && name != start && SceneManager::BuildIndexOf(name) < 0)
+                problem = "no scene '" + name + "' in the build list";
+            leavesScene = leavesScene || name != start;
+        }
+    });
+    return problem;
+}
+
 }  // namespace
 
 std::string ScriptFailure::Describe() const {
@@ -98,36 +133,8 @@ bool ScriptRunner::Check(ScriptError& error) const {
     const std::string start = scene ? scene->name() : std::string();
     bool inStartScene = true;
     for (const ScriptStep& step : script_.steps) {
-        std::string problem;
-        auto control = [&](const std::string& name) {
-            if (problem.empty() && inStartScene && !ScriptControls::Known(name))
-                problem = "no control '" + name + "' in scene " + start;
-        };
-        auto place = [&](const std::string& name) {
-            if (!problem.empty() || !inStartScene || Places::Find(name)) return;
-            std::string names;
-            for (const std::string& n : Places::Names()) names += (names.empty() ? "" : ", ") + n;
-            problem = "no place '" + name + "' in scene " + start + " (places: " + (names.empty() ? "none" : names) + ")";
-        };
         bool leavesScene = false;
-        if (step.kind == K::Tap || step.kind == K::Press || step.kind == K::Hold || (step.kind == K::Release && !step.target.empty()))
-            control(step.target);
-        if (step.kind == K::Warp) place(step.target);
-        if (step.kind == K::Until || step.kind == K::Expect) {
-            ForEachCondition(step.condition, [&](const ScriptCondition& c) {
-                using C = ScriptCondition::Kind;
-                if (c.kind == C::Visible || c.kind == C::Hidden || c.kind == C::Text) control(c.name);
-                if (c.kind == C::Near) place(c.name);
-                if (c.kind == C::State && problem.empty() && !StateReader::Has(c.name))
-                    problem = "no state value '" + c.name + "' (the game has no reader of that name)";
-                if (c.kind == C::Scene) {
-                    const std::string name = c.value.get<std::string>();
-                    if (problem.empty() && name != start && SceneManager::BuildIndexOf(name) < 0)
-                        problem = "no scene '" + name + "' in the build list";
-                    leavesScene = leavesScene || name != start;
-                }
-            });
-        }
+        const std::string problem = NameProblem(step, start, inStartScene, leavesScene);
         if (!problem.empty()) {
             error = {step.line, problem + ": " + step.text};
             return false;
@@ -263,48 +270,8 @@ std::optional<Vector2> ScriptRunner::Reach(const ScriptStep& step, GameObject* c
 }
 
 bool ScriptRunner::StartPointer(const ScriptStep& step, int pointer) {
-    Gesture g;
-    g.start = Time::unscaledTime();
-    g.seconds = step.seconds;
-    if (step.kind == K::Stick) {
-        VirtualJoystick* stick = OnScreenJoystick();
-        if (!stick) {
-            Fail(step, "no joystick on screen");
-            return false;
-        }
-        RectTransform* container = stick->containerRect.Get();
-        auto centre = Reach(step, container->gameObject(), "the joystick ");
-        if (!centre) return false;
-        // A full push is 40% of the container's size from its centre, as for a thumb.
-        const float reach = container->rect().size().y * container->lossyScale().y / VirtualJoystick::kPushScale;
-        g.kind = Gesture::Kind::Stick;
-        g.at = *centre;
-        g.offset = step.vector * reach;
-        Press(pointer, g.at);
-        DragTo(pointer, g.at + g.offset);
-        gestures_[pointer] = g;
-        return true;
-    }
-    if (step.kind == K::Look) {
-        TouchZone* zone = OnScreenLookZone();
-        if (!zone) {
-            Fail(step, "no look zone on screen");
-            return false;
-        }
-        auto centre = Reach(step, zone->gameObject(), "the look zone ");
-        if (!centre) return false;
-        g.kind = Gesture::Kind::Look;
-        g.at = *centre;
-        g.offset = step.vector;
-        Press(pointer, g.at);
-        // A look without a duration is one frame's drag.
-        if (!step.hasSeconds || step.seconds <= 0.0f) {
-            DragTo(pointer, g.at + g.offset);
-            g.dragged = true;
-        }
-        gestures_[pointer] = g;
-        return true;
-    }
+    if (step.kind == K::Stick) return StartStick(step, pointer);
+    if (step.kind == K::Look) return StartLook(step, pointer);
     GameObject* control = ResolveControl(step, step.target);
     if (!control) return false;
     auto centre = Reach(step, control, "");
@@ -312,10 +279,60 @@ bool ScriptRunner::StartPointer(const ScriptStep& step, int pointer) {
     Press(pointer, *centre);
     if (step.kind == K::Tap) Lift(pointer, *centre);
     if (step.kind == K::Hold) {
+        Gesture g;
         g.kind = Gesture::Kind::Hold;
+        g.start = Time::unscaledTime();
+        g.seconds = step.seconds;
         g.at = *centre;
         gestures_[pointer] = g;
     }
+    return true;
+}
+
+bool ScriptRunner::StartStick(const ScriptStep& step, int pointer) {
+    VirtualJoystick* stick = OnScreenJoystick();
+    if (!stick) {
+        Fail(step, "no joystick on screen");
+        return false;
+    }
+    RectTransform* container = stick->containerRect.Get();
+    auto centre = Reach(step, container->gameObject(), "the joystick ");
+    if (!centre) return false;
+    // A full push is 40% of the container's size from its centre, as for a thumb.
+    const float reach = container->rect().size().y * container->lossyScale().y / VirtualJoystick::kPushScale;
+    Gesture g;
+    g.kind = Gesture::Kind::Stick;
+    g.start = Time::unscaledTime();
+    g.seconds = step.seconds;
+    g.at = *centre;
+    g.offset = step.vector * reach;
+    Press(pointer, g.at);
+    DragTo(pointer, g.at + g.offset);
+    gestures_[pointer] = g;
+    return true;
+}
+
+bool ScriptRunner::StartLook(const ScriptStep& step, int pointer) {
+    TouchZone* zone = OnScreenLookZone();
+    if (!zone) {
+        Fail(step, "no look zone on screen");
+        return false;
+    }
+    auto centre = Reach(step, zone->gameObject(), "the look zone ");
+    if (!centre) return false;
+    Gesture g;
+    g.kind = Gesture::Kind::Look;
+    g.start = Time::unscaledTime();
+    g.seconds = step.seconds;
+    g.at = *centre;
+    g.offset = step.vector;
+    Press(pointer, g.at);
+    // A look without a duration is one frame's drag.
+    if (!step.hasSeconds || step.seconds <= 0.0f) {
+        DragTo(pointer, g.at + g.offset);
+        g.dragged = true;
+    }
+    gestures_[pointer] = g;
     return true;
 }
 

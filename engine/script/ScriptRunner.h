@@ -88,6 +88,8 @@ private:
     /// Whether the started step has ended (failing it when it cannot).
     bool Ended(const ScriptStep& step);
     bool StartPointer(const ScriptStep& step, int pointer);
+    bool StartStick(const ScriptStep& step, int pointer);
+    bool StartLook(const ScriptStep& step, int pointer);
     bool StartKey(const ScriptStep& step);
     bool Release(const ScriptStep& step, int pointer);
     bool Dump(const ScriptStep& step);
