@@ -19,6 +19,7 @@
 #include "engine/script/ScriptSession.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/game/ProgressStateValues.h"
 #include "src/world/BuildList.h"
 
 namespace {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
 
     bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::BuildList::Register();
+    bidtown::ProgressStateValues::Register();
     const int sceneIndex = SceneIndex(scene);
     if (sceneIndex < 0) return 2;
     engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
