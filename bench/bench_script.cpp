@@ -23,7 +23,7 @@ void LoadRenderTest() {
     Log::SetStderrEnabled(false);
     bidtown::BuildList::Register();
     SceneManager::LoadScene(SceneManager::BuildIndexOf("RenderTest"));
-    HeadlessRunner::RunFrames(10);
+    HeadlessRunner::RunFrames(600);  // ten seconds in, so the particles are at their steady rate
 }
 
 std::unique_ptr<ScriptRunner> Runner(const char* text) {
