@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -17,9 +18,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
+#include "engine/script/ScriptSession.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
+#include "src/game/ProgressStateValues.h"
 #include "src/world/BuildList.h"
 
 namespace {
@@ -43,8 +46,10 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::uint64_t seed = 0;
     std::string dataDir;
+    std::string scriptPath;
+    std::string scriptOut;
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
-    app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
+    app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required without --script)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", scene, "Start this scene (by name) instead of the first of the build list");
     app.add_option("--size", size, "Window size WxH in pixels (default 1280x720)");
@@ -59,6 +64,9 @@ int main(int argc, char** argv) {
     auto* contentDirOption =
         app.add_option("--content-dir", contentDir, "Read the game's content from DIR instead of beside the program")
             ->type_name("DIR");
+    app.add_option("--script", scriptPath, "Play the steps of this script through the on-screen controls, then quit")
+        ->type_name("FILE");
+    app.add_option("--script-out", scriptOut, "Write a JSON summary of the script run here")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
@@ -83,14 +91,20 @@ int main(int argc, char** argv) {
         std::cerr << "bidtown: --screenshot needs a window and --seconds S (when to take it)\n";
         return 2;
     }
-    if (headless && seconds <= 0.0f) {
-        std::cerr << "bidtown: --headless needs --seconds S (how long to run)\n";
+    if (headless && seconds <= 0.0f && scriptPath.empty()) {
+        std::cerr << "bidtown: --headless needs --seconds S (how long to run) or --script FILE\n";
         return 2;
+    }
+    std::unique_ptr<engine::ScriptSession> script;
+    if (!scriptPath.empty()) {
+        script = std::make_unique<engine::ScriptSession>(scriptPath, scriptOut);
+        if (!script->Load()) return script->Finish();
     }
 
     bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
+    bidtown::ProgressStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
         return 2;
@@ -101,12 +115,18 @@ int main(int argc, char** argv) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
         StartScene(scene);
-        engine::HeadlessRunner::RunSeconds(seconds);
+        int code = 0;
+        if (!script) {
+            engine::HeadlessRunner::RunSeconds(seconds);
+        } else {
+            if (script->Start({})) script->RunHeadless();
+            code = script->Finish();
+        }
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
         engine::Engine::Reset();
         engine::Log::CloseFile();
-        return 0;
+        return code;
     }
 
     engine::WindowRunOptions options;
@@ -115,10 +135,16 @@ int main(int argc, char** argv) {
     options.window.fullscreen = fullscreen;
     options.seconds = seconds;
     options.screenshotPath = screenshot;
-    options.onStart = [scene] { StartScene(scene); };
+    options.onStart = [scene, &script] {
+        StartScene(scene);
+        // The window's input moves the desktop controls; the script's screenshots come from it.
+        if (script) script->Start({[](const std::string& path) { engine::SdlWindowRunner::RequestScreenshot(path); }, false});
+    };
+    if (script) options.beforeFrame = [&script] { return script->BeforeFrame(); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
-    const int code = engine::SdlWindowRunner::Run(options);
+    int code = engine::SdlWindowRunner::Run(options);
+    if (script && code == 0) code = script->Finish();
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
         engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) + " ms");
