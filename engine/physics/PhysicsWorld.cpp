@@ -52,6 +52,8 @@ PhysicsWorld::PhysicsWorld() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(bt::ToBt(Physics::gravity()));
+    // Resting objects keep their bounds; whatever moves one (a teleport, a moved static) wakes it.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -218,8 +220,9 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     rt.lastPose = ShapePose(c, c->IsCharacter());
     rt.object->setWorldTransform(rt.lastPose);
     rt.object->setInterpolationWorldTransform(rt.lastPose);
-    // Triggers and characters must keep meeting resting bodies; statics need no activity.
-    if (c->isTrigger || c->IsCharacter()) rt.object->setActivationState(DISABLE_DEACTIVATION);
+    // Triggers and characters must keep meeting resting bodies. A static rests, so a body asleep
+    // on it is not tested against it every step; moving it wakes what it touched.
+    rt.object->setActivationState(c->isTrigger || c->IsCharacter() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(rt.object.get(), groupBits, mask);
     rt.inWorld = true;
 }
@@ -401,8 +404,26 @@ void PhysicsWorld::PlaceStandalone(Collider* c) {
     btTransform pose = ShapePose(c, c->IsCharacter());
     if (SameTransform(pose, rt->lastPose)) return;
     rt->lastPose = pose;
+    const btBroadphaseProxy* proxy = rt->object->getBroadphaseHandle();
+    btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
     rt->object->setWorldTransform(pose);
     world_->updateSingleAabb(rt->object.get());
+    if (rt->object->getActivationState() == ISLAND_SLEEPING) {
+        lo.setMin(proxy->m_aabbMin);
+        hi.setMax(proxy->m_aabbMax);
+        WakeBodiesIn(lo, hi);
+    }
+}
+
+void PhysicsWorld::WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (BodyOf(object)) object->activate(true);
+            return true;
+        }
+    } waker;
+    broadphase_->aabbTest(lo, hi, waker);
 }
 
 void PhysicsWorld::SyncPlacement() {
