@@ -37,6 +37,13 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+/// Within float noise of no offset and no turn (10 micrometres, 20 microradians).
+bool AtOrigin(const btTransform& t) {
+    constexpr btScalar kNear = 1e-5f;
+    const btQuaternion q = t.getRotation();
+    return t.getOrigin().length2() < kNear * kNear && btVector3(q.x(), q.y(), q.z()).length2() < kNear * kNear;
+}
+
 int Depth(const Transform* t) {
     int d = 0;
     for (; t->parent(); t = t->parent()) ++d;
@@ -265,6 +272,11 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     if (rt.colliders.empty()) {
         if (!rt.emptyShape) rt.emptyShape = std::make_unique<btEmptyShape>();
         shape = rt.emptyShape.get();
+        compound.reset();
+    } else if (rt.colliders.size() == 1 && AtOrigin(compound->getChildTransform(0))) {
+        // A compound of one shape at its origin is that shape, only slower to collide and cast.
+        shape = compound->getChildShape(0);
+        compound.reset();
     }
     if (!rt.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
@@ -319,7 +331,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
         body->setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);
         if (rt.colliders.empty()) inertia = btVector3(1, 1, 1) * (0.1f * b->mass);
-        else rt.compound->calculateLocalInertia(b->mass, inertia);
+        else body->getCollisionShape()->calculateLocalInertia(b->mass, inertia);
         body->setMassProps(b->mass, inertia);
         body->forceActivationState(rt.neverSleep ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         body->setDeactivationTime(0.0f);
@@ -332,7 +344,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
     body->setDamping(std::clamp(b->drag, 0.0f, 1.0f), std::clamp(b->angularDrag, 0.0f, 1.0f));
     if (ccd && !rt.colliders.empty()) {
         btVector3 lo, hi;
-        rt.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 ext = hi - lo;
         float smallest = std::min({ext.x(), ext.y(), ext.z()});
         body->setCcdMotionThreshold(smallest * 0.5f);
