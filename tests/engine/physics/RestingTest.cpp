@@ -54,5 +54,25 @@ TEST_F(PhysicsTest, MovingAStaticWakesTheBodiesItTouchedOrNowTouches) {
     }
 }
 
+TEST_F(PhysicsTest, ContactsKeptThroughSleepAndWakeStartOnlyWhenTheyBegin) {
+    Floor();
+    Rigidbody* bottom = Body("Bottom", {0.0f, 0.3f, 0.0f});
+    Rigidbody* top = Body("Top", {0.0f, 0.9f, 0.0f});
+    Probe(top->gameObject());
+    Seconds(4.0f);
+    ASSERT_TRUE(top->IsSleeping() && bottom->IsSleeping());
+    const std::vector<std::string> landed = events;
+    EXPECT_THAT(landed, testing::ElementsAre("Top:contact:Bottom"));
+    Seconds(1.0f);
+    bottom->WakeUp();
+    Seconds(0.5f);
+    top->WakeUp();
+    Seconds(0.5f);
+    EXPECT_EQ(events, landed) << "waking starts no contact that never ended";
+    top->SetPosition({0.0f, 2.0f, 0.0f});
+    Seconds(2.0f);
+    EXPECT_THAT(events, testing::ElementsAre("Top:contact:Bottom", "Top:contact:Bottom")) << "a new landing is a new start";
+}
+
 }  // namespace
 }  // namespace testing_support
