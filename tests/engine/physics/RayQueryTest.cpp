@@ -70,7 +70,7 @@ bool ExpectSameHit(const btTransform& pose, const btVector3& half, const btVecto
     const BulletHit bullet = BulletRayBox(pose, half, from, to);
     const btScalar length = (to - from).length();
     if (exact && bullet.hit) {
-        // Bullet stops short, somewhere within its 1 cm of the box; never beyond the entry.
+        // Bullet stops short, somewhere within its shell of the box; never beyond the entry.
         const btVector3 bulletPoint = from + (to - from) * bullet.fraction;
         EXPECT_LE(DistanceToBox(pose, half, bulletPoint), Shell(half));
         EXPECT_LE(bullet.fraction * length, fraction * length + 1e-3f);
@@ -96,7 +96,7 @@ bool ExpectSameHit(const btTransform& pose, const btVector3& half, const btVecto
     const bool clearMiss = !Enters(pose, half + shell, from, to);
     if (!clearHit && !clearMiss) return false;
     EXPECT_EQ(exact, clearHit);
-    EXPECT_EQ(bullet.hit, clearHit) << "from " << from.x() << "," << from.y() << "," << from.z() << " to " << to.x() << "," << to.y() << "," << to.z() << " f " << bullet.fraction;
+    EXPECT_EQ(bullet.hit, clearHit) << "from " << from.x() << "," << from.y() << "," << from.z();
     return true;
 }
 
