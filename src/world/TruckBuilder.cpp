@@ -31,7 +31,9 @@ GameObject* Solid(const char* name, Transform* truck, Vector3 at, Vector3 size, 
 }
 
 void BuildBody(Transform* t) {
-    Solid("Chassis", t, {0.0f, -0.05f, 0.0f}, {1.9f, 0.35f, 5.1f}, kChassis);
+    // Triggers hear each collider of the body on its own: one carries the truck's tag, so a
+    // trigger that looks for the truck hears it once.
+    Solid("Chassis", t, {0.0f, -0.05f, 0.0f}, {1.9f, 0.35f, 5.1f}, kChassis)->SetTag(GameTags::kVehicle);
     Solid("Hood", t, {0.0f, 0.43f, 1.95f}, {1.9f, 0.62f, 1.15f}, kPaint);
     Solid("Cab", t, {0.0f, 0.88f, 0.7f}, {1.9f, 1.52f, 1.4f}, kPaint);
     WorldKit::Box("Windshield", t, {0.0f, 1.28f, 1.41f}, {1.7f, 0.62f, 0.04f}, kGlass);
@@ -104,6 +106,8 @@ TruckResult TruckBuilder::Build(Vector3 ground, float yaw) {
     vehicle->wheelFrontZ = 1.6f;
     vehicle->wheelRearZ = -1.6f;
     vehicle->wheelHalfTrack = 0.86f;
+    // The player starts on foot: the engine is heard once someone drives.
+    vehicle->engineSoundMode = EngineSoundMode::Off;
     truck->AddComponent<VehicleEngineSound>();
     auto* marker = truck->AddComponent<NavigationMarker>();
     marker->icon = "Marker";
