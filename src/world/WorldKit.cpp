@@ -188,8 +188,10 @@ void WorldKit::MergeStatic(GameObject* root, const std::vector<Transform*>& movi
         const Mesh& in = *r->mesh;
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
+        // Each mesh is kept about its square's middle, so the renderer can tell what is in view.
+        const Vector3 middle{(static_cast<float>(cx) + 0.5f) * cellSize, 0.0f, (static_cast<float>(cz) + 0.5f) * cellSize};
         for (std::size_t i = 0; i < in.vertices.size(); ++i) {
-            out.vertices.push_back(Vector3(model * Vector4(in.vertices[i], 1.0f)));
+            out.vertices.push_back(Vector3(model * Vector4(in.vertices[i], 1.0f)) - middle);
             out.normals.push_back(glm::normalize(normals * in.normals[i]));
             out.uv.push_back(i < in.uv.size() ? in.uv[i] : Vector2(0.0f));
         }
@@ -216,6 +218,8 @@ void WorldKit::MergeStatic(GameObject* root, const std::vector<Transform*>& movi
         batches[i].mesh->name = "Merged " + std::to_string(i);
         batches[i].mesh->MarkChanged();
         GameObject* part = GameObject::Create(batches[i].mesh->name, holder->transform());
+        part->transform()->SetLocalPosition(
+            {(static_cast<float>(batches[i].cellX) + 0.5f) * cellSize, 0.0f, (static_cast<float>(batches[i].cellZ) + 0.5f) * cellSize});
         auto* renderer = part->AddComponent<MeshRenderer>();
         renderer->mesh = batches[i].mesh;
         auto material = Material::Create(ShaderKind::Lit, batches[i].color);

@@ -38,6 +38,6 @@ TEST_F(WorldKitTest, MergingKeepsCollidersAndMovingPartsAndPutsEveryVertexWhereI
     EXPECT_EQ(reds->material()->color(), red);
     EXPECT_EQ(reds->mesh->vertices.size(), 48u) << "the wall and the trim";
     bool found = false;
-    for (const Vector3& v : reds->mesh->vertices) found = found || glm::length(merged->TransformPoint(v) - wallCorner) < 1e-4f;
+    for (const Vector3& v : reds->mesh->vertices) found = found || glm::length(merged->GetChild(0)->TransformPoint(v) - wallCorner) < 1e-4f;
     EXPECT_TRUE(found) << "the wall's corner is where it stood";
 }
