@@ -563,8 +563,14 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
 
     // Opaque: batched by mesh and by lit/unlit.
     std::vector<const MeshInstance*> opaque, blended;
+    // Pixels a metre covers at a metre's distance: what is smaller than a pixel is not drawn.
+    const float pixelsPerRadian = 0.5f * static_cast<float>(view.viewportHeight) * view.projection[1][1];
     for (const auto& m : view.meshes) {
-        if (!m.geometry || !SphereInView(viewProj, Vector3(m.model[3]), Mesh(*m.geometry).radius * MaxScale(m.model))) continue;
+        if (!m.geometry) continue;
+        const Vector3 centre(m.model[3]);
+        const float radius = Mesh(*m.geometry).radius * MaxScale(m.model);
+        if (!SphereInView(viewProj, centre, radius)) continue;
+        if (radius * pixelsPerRadian < 0.6f * glm::length(centre - view.eye)) continue;
         (m.color.w >= 0.999f ? opaque : blended).push_back(&m);
     }
     // Ground-sized meshes go last, so the depth test skips shading what stands on them; the
