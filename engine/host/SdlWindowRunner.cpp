@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,6 +43,11 @@ const FrameTimings& SdlWindowRunner::lastTimings() { return timings; }
 void SdlWindowRunner::RequestQuit() { quitRequested = true; }
 
 int SdlWindowRunner::Run(const WindowRunOptions& options) {
+    // The frame's big lists (the drawn instances, the software renderer's bins) are made and
+    // freed every frame; from the heap they are reused, from fresh pages each costs a fault
+    // per page and a clearing.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     timings = {};
     quitRequested = false;
     SdlWindow window;
