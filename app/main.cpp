@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
 #include "engine/host/SdlWindowRunner.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Log.h"
@@ -53,13 +55,28 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --seconds)");
     app.add_flag("-v,--verbose", verbose, "Write every log line to stderr, not only warnings and errors");
     auto* seedOption = app.add_option("--seed", seed, "Fix the random generator's seed, so a run can be repeated");
-    app.add_option("--data-dir", dataDir, "Keep preferences, saves and the log in DIR instead of the user's folders")
-        ->type_name("DIR");
+    auto* dataDirOption =
+        app.add_option("--data-dir", dataDir, "Keep preferences, saves and the log in DIR instead of the user's folders")
+            ->type_name("DIR");
+    std::string contentDir;
+    auto* contentDirOption =
+        app.add_option("--content-dir", contentDir, "Read the game's content from DIR instead of beside the program")
+            ->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
     if (seedOption->count() > 0) engine::Random::InitState(seed);
+    // An empty folder would silently mean the user's real folders, or no content.
+    if (dataDirOption->count() > 0 && dataDir.empty()) {
+        std::cerr << "bidtown: --data-dir wants a folder (got an empty name)\n";
+        return 2;
+    }
+    if (contentDirOption->count() > 0 && !std::filesystem::is_directory(contentDir)) {
+        std::cerr << "bidtown: --content-dir wants a folder of the game's content (no folder at \"" << contentDir << "\")\n";
+        return 2;
+    }
     if (!dataDir.empty()) engine::DataFolder::SetOverride(dataDir);
+    if (!contentDir.empty()) engine::ContentFolder::SetOverride(contentDir);
     std::smatch m;
     if (!std::regex_match(size, m, std::regex(R"((\d{1,5})x(\d{1,5}))")) || std::stoi(m[1]) < 1 || std::stoi(m[2]) < 1) {
         std::cerr << "bidtown: --size wants WxH in pixels, such as 1280x720 (got \"" << size << "\")\n";
@@ -98,8 +115,6 @@ int main(int argc, char** argv) {
     options.window.fullscreen = fullscreen;
     options.seconds = seconds;
     options.screenshotPath = screenshot;
-    // A screenshot run is for looking: it need not be heard.
-    options.requireAudio = screenshot.empty();
     options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };

@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
     Log::SetStderrEnabled(false);
     WindowRunOptions options;
     options.window.vsync = false;
-    options.requireAudio = false;
     options.seconds = seconds;
     options.onStart = BuildScene;
     if (int code = SdlWindowRunner::Run(options); code != 0) return code;

@@ -7,13 +7,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/ContentFolder.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
 
+/// Empty: the content folder's "sounds".
 std::string& SoundsFolderSetting() {
-    static std::string folder = std::string(BIDTOWN_CONTENT_DIR) + "/sounds";
+    static std::string folder;
     return folder;
 }
 
@@ -104,13 +106,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadSound(std::string_view soundName) {
-    std::string base = SoundsFolderSetting() + "/" + std::string(soundName);
+    std::string base = SoundsFolder() + "/" + std::string(soundName);
     for (const char* ext : {".wav", ".ogg"})
         if (std::filesystem::exists(base + ext)) return Load(base + ext);
     return Load(base + ".wav");
 }
 
-std::string AudioClip::SoundsFolder() { return SoundsFolderSetting(); }
+std::string AudioClip::SoundsFolder() {
+    return SoundsFolderSetting().empty() ? ContentFolder::Path() + "/sounds" : SoundsFolderSetting();
+}
 void AudioClip::SetSoundsFolder(std::string folder) { SoundsFolderSetting() = std::move(folder); }
 
 }  // namespace engine

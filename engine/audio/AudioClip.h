@@ -31,8 +31,9 @@ public:
     /// A clip with no file, for tests and generated sounds.
     static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds);
 
-    /// Where LoadSound looks; the build's content/sounds unless set.
+    /// Where LoadSound looks: the content folder's "sounds" unless set.
     static std::string SoundsFolder();
+    /// Looks in `folder` from now on; empty goes back to the content folder's.
     static void SetSoundsFolder(std::string folder);
 
 private:

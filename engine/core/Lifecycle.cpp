@@ -261,8 +261,11 @@ void Lifecycle::ReleaseDestroyed() {
         s.live.resize(out);
         s.liveHasHoles = false;
     }
-    // Freeing may destroy more (a destructor that ends a scene); loop until quiet.
-    while (!s.deadObjects.empty() || !s.deadComponents.empty()) {
+    // Freeing may destroy more (a destructor that ends a scene); loop until quiet. The routine
+    // frames of the dead go first, while the components their locals may touch still exist.
+    for (;;) {
+        RoutineScheduler::ReleaseOrphans();
+        if (s.deadObjects.empty() && s.deadComponents.empty()) break;
         auto objects = std::move(s.deadObjects);
         auto components = std::move(s.deadComponents);
         s.deadObjects.clear();

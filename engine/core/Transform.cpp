@@ -40,6 +40,12 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || IsDestroyed()) return;
+    if (gameObject()->Dying()) {
+        // Its handle is already on its way out: moved out of the dying tree, it would live on
+        // as an object every Ref reads as gone.
+        Log::Error("Cannot move '" + name() + "': it is being destroyed");
+        return;
+    }
     if (parent && (parent == this || parent->IsChildOf(this))) {
         Log::Error("Cannot make '" + parent->name() + "' the parent of '" + name() + "': it is inside its subtree");
         return;

@@ -59,16 +59,12 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
         GlRenderSystem& r;
         ~ShutdownRenderer() { r.Shutdown(); }
     } shutdownRenderer{renderer};
+    // No sound is no reason to refuse play: the silent backend stays and the game goes on.
     auto mixer = std::make_unique<SdlMixerBackend>();
-    if (mixer->Open(error)) {
+    if (mixer->Open(error))
         Audio::SetBackend(std::move(mixer));
-    } else if (options.requireAudio) {
-        std::fprintf(stderr, "bidtown: %s; set SDL_AUDIODRIVER to a working driver, or run `bidtown --headless --seconds S`\n",
-                     error.c_str());
-        return 3;
-    } else {
+    else
         Log::Warning("Playing without sound: " + error);
-    }
     // The device closes with the window; sources that outlive the run talk to a silent backend.
     struct SilenceAtEnd {
         ~SilenceAtEnd() { Audio::SetBackend(nullptr); }

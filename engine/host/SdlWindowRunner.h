@@ -14,9 +14,6 @@ struct WindowRunOptions {
     float seconds = 0.0f;
     /// Write the last frame here as PNG before stopping (needs `seconds`).
     std::string screenshotPath;
-    /// Without an audio device the run stops with a message; false plays silently instead
-    /// (screenshots, tests).
-    bool requireAudio = true;
     /// Called once the window and renderer are up, before the first frame (load a scene).
     std::function<void()> onStart;
     /// Called when the run ends for any reason except a start-up failure (save the store).

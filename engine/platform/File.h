@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,12 +15,24 @@ enum class FileOp { Open, Write, Sync, Close, Rename, SyncFolder };
 /// never a mix, an empty file or a stray temporary.
 class File {
 public:
+    /// The most ReadAllText reads: no file of the game comes near it.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
     /// The whole file into `text`; false when it is missing or unreadable (reason in lastError).
-    static bool ReadAllText(const std::string& path, std::string& text);
+    /// Only a regular file (or a link to one) of at most `maxBytes` is read: a FIFO or device
+    /// could block or never end, so each is refused without reading it.
+    static bool ReadAllText(const std::string& path, std::string& text, std::size_t maxBytes = kMaxReadBytes);
     /// Writes `text` to a unique temporary file beside `path`, syncs it, renames it over `path`
     /// and syncs the folder. On failure the old file is left byte for byte, the temporary is
-    /// removed, the reason is logged as an error and false is returned.
+    /// removed, the reason is logged as an error and false is returned. The first write of a
+    /// path in a process first removes the temporaries of that path left by processes that are
+    /// no longer running (a crash or kill mid-write), with a log line.
     static bool WriteAllText(const std::string& path, std::string_view text);
+    /// Renames `path` to the first free "<path>.bad", "<path>.bad.1", ... so an unreadable file
+    /// is kept for repair and never overwritten; the new path, or empty (reason in lastError).
+    static std::string MoveAside(const std::string& path);
+    /// The first free name MoveAside would use.
+    static std::string FreeBadName(const std::string& path);
     static bool Exists(const std::string& path);
     /// Removes a file; true when it is gone afterwards (also when it never existed).
     static bool Delete(const std::string& path);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
@@ -48,45 +49,58 @@ struct PrefsSaveSystem : EngineSystem {
     }
 };
 
-std::string FreeBadName(const std::string& path) {
-    std::string bad = path + ".bad";
-    for (int i = 1; File::Exists(bad); ++i) bad = path + ".bad." + std::to_string(i);
-    return bad;
-}
-
 void Quarantine(Store& s, const std::string& reason) {
-    std::string bad = FreeBadName(s.path);
-    if (std::rename(s.path.c_str(), bad.c_str()) == 0) {
+    std::string bad = File::MoveAside(s.path);
+    if (!bad.empty()) {
         Log::Error("Preferences file '" + s.path + "' is unusable (" + reason + "); moved to '" + bad +
                    "', starting with empty preferences");
     } else {
         s.readOnly = true;
         Log::Error("Preferences file '" + s.path + "' is unusable (" + reason + ") and can't be moved aside (" +
-                   std::strerror(errno) + "); preferences are kept in memory only");
+                   File::lastError() + "); preferences are kept in memory only");
     }
 }
 
-bool ParseEntry(const nlohmann::json& entry, Value& out) {
-    if (!entry.is_object() || entry.size() != 1) return false;
-    auto it = entry.begin();
-    if (it.key() == "int" && it->is_number_integer()) {
-        auto v = it->get<std::int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int>(v);
-    } else if (it.key() == "float" && it->is_number()) {
-        out = it->get<float>();
-    } else if (it.key() == "float" && it->is_string()) {
-        const std::string& t = it->get_ref<const std::string&>();
+/// The next save drops what could not be read, so the whole file is first kept as it was.
+void KeepCopy(Store& s, const std::string& text) {
+    std::string bad = File::FreeBadName(s.path);
+    if (File::WriteAllText(bad, text)) {
+        Log::Warning("Preferences file '" + s.path + "': its unreadable entries are dropped; the file as it was is kept as '" +
+                     bad + "'");
+    } else {
+        s.readOnly = true;
+        Log::Error("Preferences file '" + s.path + "' could not be copied aside; preferences are kept in memory only");
+    }
+}
+
+bool ParseEntry(const JsonValue& entry, Value& out) {
+    if (!entry.json().is_object() || entry.Size() != 1) return false;
+    const std::string& type = entry.json().begin().key();
+    JsonValue v = entry.Member(type);
+    if (type == "int" && v.json().is_number()) {
+        auto i = v.Whole(INT32_MIN, INT32_MAX);
+        if (!i) return false;
+        out = static_cast<int>(*i);
+    } else if (type == "float" && v.json().is_number()) {
+        out = v.json().get<float>();
+    } else if (type == "float" && v.json().is_string()) {
+        const std::string& t = v.json().get_ref<const std::string&>();
         if (t == "NaN") out = NAN;
         else if (t == "Infinity") out = INFINITY;
         else if (t == "-Infinity") out = -INFINITY;
         else return false;
-    } else if (it.key() == "string" && it->is_string()) {
-        out = it->get<std::string>();
+    } else if (type == "string" && v.json().is_string()) {
+        out = v.json().get<std::string>();
     } else {
         return false;
     }
     return true;
+}
+
+void Changed(Store& s) {
+    s.dirty = true;
+    s.changedThisFrame = true;
+    Engine::System<PrefsSaveSystem>();
 }
 
 Store& Loaded() {
@@ -102,23 +116,28 @@ Store& Loaded() {
         Quarantine(s, File::lastError());
         return s;
     }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Quarantine(s, root.is_discarded() ? "not JSON" : "not a JSON object");
+    JsonReader reader("prefs.json");
+    if (!reader.Parse(text) || !reader.Root().json().is_object()) {
+        Quarantine(s, reader.ok() ? "not a JSON object" : reader.FirstError());
         return s;
     }
-    for (auto it = root.begin(); it != root.end(); ++it) {
+    JsonValue root = reader.Root();
+    bool dropped = false;
+    for (auto it = root.json().begin(); it != root.json().end(); ++it) {
         Value v;
-        if (ParseEntry(*it, v)) s.values.emplace(it.key(), std::move(v));
-        else Log::Warning("Preferences file '" + s.path + "': skipped the unreadable entry '" + it.key() + "'");
+        if (ParseEntry(root.Member(it.key()), v)) {
+            s.values.emplace(it.key(), std::move(v));
+        } else {
+            dropped = true;
+            Log::Warning("Preferences file '" + s.path + "': skipped the unreadable entry '" + it.key() + "'");
+        }
+    }
+    if (dropped) {
+        KeepCopy(s, text);
+        // Rewritten without the dropped entries, so the copy is made once, not at every start.
+        if (!s.readOnly) Changed(s);
     }
     return s;
-}
-
-void Changed(Store& s) {
-    s.dirty = true;
-    s.changedThisFrame = true;
-    Engine::System<PrefsSaveSystem>();
 }
 
 template <class T>

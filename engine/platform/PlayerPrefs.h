@@ -8,7 +8,9 @@ namespace engine {
 /// The key-value preference store: int, float and string values in
 /// <config folder>/prefs.json. Changes are saved at the end of the frame they were made in
 /// (at most once a frame) and at exit, through the atomic write. A key read with another
-/// type than it was stored with reads as the default.
+/// type than it was stored with reads as the default. A file that cannot be trusted (not JSON, a
+/// repeated key, not a plain file, past 16 MB) is moved aside and the store starts empty; when
+/// only some entries are unreadable, the whole file is first copied aside, then they are dropped.
 class PlayerPrefs {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -94,6 +94,18 @@ void RoutineScheduler::Tick() {
     }), routines.end());
 }
 
+void RoutineScheduler::ReleaseOrphans() {
+    auto& routines = Routines();
+    auto orphans = std::stable_partition(routines.begin(), routines.end(), [](const std::shared_ptr<RoutineState>& s) {
+        return s->running || s->ownerHandle->target;
+    });
+    if (orphans == routines.end()) return;
+    // Out of the list before the frames go: a local's destructor may start or stop routines.
+    std::vector<std::shared_ptr<RoutineState>> dead(std::make_move_iterator(orphans),
+                                                    std::make_move_iterator(routines.end()));
+    routines.erase(orphans, routines.end());
+}
+
 std::size_t RoutineScheduler::Count() {
     return std::count_if(Routines().begin(), Routines().end(),
                          [](const auto& s) { return !s->finished && !s->stopped; });

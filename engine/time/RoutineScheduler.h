@@ -40,6 +40,9 @@ public:
     static void StopAll(const Component* owner);
     /// Resumes every routine whose wait is over (the frame's "routines resume" phase).
     static void Tick();
+    /// Destroys the frames of routines whose component is destroyed, while its memory is still
+    /// there: a routine local's destructor may reach into it (the end-of-frame release calls it).
+    static void ReleaseOrphans();
     static std::size_t Count();
     static void Reset();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/platform/Log.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/Item.h"
@@ -32,7 +33,7 @@ std::string GroupName(int number) { return "ItemsGroup" + std::to_string(number)
 }  // namespace
 
 std::filesystem::path ItemGroupLibrary::DefaultFolder() {
-    return std::filesystem::path(BIDTOWN_CONTENT_DIR) / "item_groups";
+    return std::filesystem::path(ContentFolder::Path()) / "item_groups";
 }
 
 int ItemGroupLibrary::RegisterAll(const std::filesystem::path& folder) {

@@ -20,7 +20,7 @@ public:
     /// Groups are numbered 1 to this.
     static constexpr int kGroupCount = 10;
 
-    /// The source tree's content/item_groups folder.
+    /// The content folder's "item_groups".
     static std::filesystem::path DefaultFolder();
 
     /// Reads "ItemsGroup1.json" to "ItemsGroup10.json" from `folder` and registers a template

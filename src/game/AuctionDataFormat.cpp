@@ -1,16 +1,16 @@
 #include "src/game/AuctionDataFormat.h"
 
-#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+
+#include "engine/platform/JsonReader.h"
 
 namespace bidtown {
 
 namespace {
 
 using ordered = nlohmann::ordered_json;
-using json = nlohmann::json;
+using engine::JsonValue;
 
 ordered ToJson(const AuctionData& d) {
     ordered won = ordered::array();
@@ -35,64 +35,46 @@ ordered ToJson(const AuctionData& d) {
 }
 
 // Readers: an absent or null member keeps the default; anything else must have the right type.
-const json* Member(const json& object, const char* name) {
-    if (!object.is_object()) throw std::runtime_error("expected an object holding \"" + std::string(name) + "\"");
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+// Each check reports to the reader, which names the file and the field.
+void ReadInt(const JsonValue& object, const char* name, int& out) {
+    JsonValue v = object.Member(name);
+    if (v.IsNull()) return;
+    if (auto n = v.Whole(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) out = static_cast<int>(*n);
 }
 
-void ReadInt(const json& object, const char* name, int& out) {
-    const json* v = Member(object, name);
-    if (!v) return;
-    if (v->is_number_unsigned()) {
-        auto u = v->get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-            throw std::runtime_error("\"" + std::string(name) + "\" is out of range");
-        out = static_cast<int>(u);
-    } else if (v->is_number_integer()) {
-        auto i = v->get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-            throw std::runtime_error("\"" + std::string(name) + "\" is out of range");
-        out = static_cast<int>(i);
-    } else {
-        throw std::runtime_error("\"" + std::string(name) + "\" is not a whole number");
-    }
-}
-
-void ReadBool(const json& object, const char* name, bool& out) {
-    const json* v = Member(object, name);
-    if (!v) return;
-    if (!v->is_boolean()) throw std::runtime_error("\"" + std::string(name) + "\" is not true or false");
-    out = v->get<bool>();
+void ReadBool(const JsonValue& object, const char* name, bool& out) {
+    JsonValue v = object.Member(name);
+    if (v.IsNull()) return;
+    if (auto b = v.Flag()) out = *b;
 }
 
 template <class T, class F>
-void ReadList(const json& object, const char* name, std::vector<T>& out, F readEntry) {
-    const json* v = Member(object, name);
-    if (!v) return;
-    if (!v->is_array()) throw std::runtime_error("\"" + std::string(name) + "\" is not a list");
-    for (const json& entry : *v) {
-        if (!entry.is_object()) throw std::runtime_error("an entry of \"" + std::string(name) + "\" is not an object");
+void ReadList(const JsonValue& object, const char* name, std::vector<T>& out, F readEntry) {
+    JsonValue v = object.Member(name);
+    if (v.IsNull() || !v.List()) return;
+    for (std::size_t i = 0; i < v.Size(); ++i) {
+        JsonValue entry = v.Element(i);
+        if (!entry.Object()) continue;
         T t;
         readEntry(entry, t);
         out.push_back(t);
     }
 }
 
-AuctionData FromJson(const json& j) {
+AuctionData FromJson(const JsonValue& j) {
     AuctionData d;
     ReadInt(j, "auctionAreaNumber", d.auctionAreaNumber);
     ReadInt(j, "auctionItemID", d.auctionItemID);
-    ReadList(j, "auctionUnitsWon", *d.auctionUnitsWon, [](const json& e, AuctionUnitWonData& u) {
+    ReadList(j, "auctionUnitsWon", *d.auctionUnitsWon, [](const JsonValue& e, AuctionUnitWonData& u) {
         ReadInt(e, "auctionUnitNumberWon", u.auctionUnitNumberWon);
         ReadInt(e, "itemGroupNumberWon", u.itemGroupNumberWon);
     });
-    ReadList(j, "auctionUnitsNotCompleted", *d.auctionUnitsNotCompleted, [](const json& e, AuctionUnitNotCompletedData& u) {
-        ReadInt(e, "auctionUnitNumberNotCompleted", u.auctionUnitNumberNotCompleted);
-        ReadInt(e, "itemGroupNumberNotCompleted", u.itemGroupNumberNotCompleted);
-    });
-    ReadList(j, "auctionItemDatas", *d.auctionItemDatas, [](const json& e, AuctionItemData& i) {
+    ReadList(j, "auctionUnitsNotCompleted", *d.auctionUnitsNotCompleted,
+             [](const JsonValue& e, AuctionUnitNotCompletedData& u) {
+                 ReadInt(e, "auctionUnitNumberNotCompleted", u.auctionUnitNumberNotCompleted);
+                 ReadInt(e, "itemGroupNumberNotCompleted", u.itemGroupNumberNotCompleted);
+             });
+    ReadList(j, "auctionItemDatas", *d.auctionItemDatas, [](const JsonValue& e, AuctionItemData& i) {
         ReadInt(e, "auctionItemID", i.auctionItemID);
         ReadBool(e, "isAuctionItemSold", i.isAuctionItemSold);
     });
@@ -108,17 +90,17 @@ std::string AuctionDataFormat::Write(const AuctionDataListWrapper& wrapper) {
 }
 
 std::optional<AuctionDataListWrapper> AuctionDataFormat::Read(std::string_view text, std::string* error) {
-    try {
-        json root = json::parse(text);
-        if (!root.is_object()) throw std::runtime_error("the file is not a JSON object");
-        AuctionDataListWrapper wrapper;
-        ReadList(root, "auctionDataList", wrapper.auctionDataList,
-                 [](const json& e, AuctionData& d) { d = FromJson(e); });
-        return wrapper;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
+    engine::JsonReader reader(kFileName);
+    AuctionDataListWrapper wrapper;
+    if (reader.Parse(text)) {
+        JsonValue root = reader.Root();
+        if (root.Object())
+            ReadList(root, "auctionDataList", wrapper.auctionDataList,
+                     [](const JsonValue& e, AuctionData& d) { d = FromJson(e); });
     }
+    if (reader.ok()) return wrapper;
+    if (error) *error = reader.FirstError();
+    return std::nullopt;
 }
 
 }  // namespace bidtown

@@ -12,12 +12,16 @@ namespace bidtown {
 /// record's order and every list present even when empty; read leniently, so a file missing a
 /// member (or holding null for it) gets that member's default, and members it does not know are
 /// ignored. A member of the wrong type, or a number outside the 32-bit range, makes the file
-/// unreadable rather than being guessed at.
+/// unreadable rather than being guessed at; so does a repeated key, which would otherwise let
+/// one copy of a list silently replace the other. Whole-valued numbers written with a fraction
+/// part ("3.0") are whole numbers.
 class AuctionDataFormat {
 public:
+    /// What messages call the file.
+    static constexpr const char* kFileName = "auctionData.json";
     /// The pretty-printed text of every record.
     static std::string Write(const AuctionDataListWrapper& wrapper);
-    /// The records of `text`, or nothing with the reason in `error`.
+    /// The records of `text`, or nothing with the first problem (file and field) in `error`.
     static std::optional<AuctionDataListWrapper> Read(std::string_view text, std::string* error = nullptr);
 };
 

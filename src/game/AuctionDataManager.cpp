@@ -1,8 +1,6 @@
 #include "src/game/AuctionDataManager.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/File.h"
@@ -19,20 +17,6 @@ template <class T>
 std::shared_ptr<std::vector<T>>& EnsureList(std::shared_ptr<std::vector<T>>& list) {
     if (!list) list = std::make_shared<std::vector<T>>();
     return list;
-}
-
-// Moves an unreadable save aside under the first free ".bad" name; the path it went to, or
-// empty when it could not be moved.
-std::string MoveAside(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (int n = 1; n <= 100; ++n) {
-        std::string target = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
-        if (fs::exists(target, ec)) continue;
-        fs::rename(path, target, ec);
-        return ec ? std::string() : target;
-    }
-    return {};
 }
 
 }  // namespace
@@ -58,7 +42,7 @@ void AuctionDataManager::LoadAuctionData() {
         return;
     }
     Log::Error("Could not load auction data from " + path + ": " + error);
-    std::string moved = MoveAside(path);
+    std::string moved = File::MoveAside(path);
     if (!moved.empty()) {
         Log::Warning("The unreadable auction data file was kept as " + moved);
     } else {

@@ -21,13 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/NavigationHUD.h"
-#include "engine/ui/NavigationMarker.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMetrics.h"
-#include "engine/ui/UIElement.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -84,8 +78,6 @@ MeshGeometry CoarseRound(float stretch) {
     return g;
 }
 
-bool IsAxisAligned(const Matrix4& m) { return std::abs(m[0][1]) < 1e-5f && std::abs(m[1][0]) < 1e-5f; }
-
 }  // namespace
 
 GlRenderSystem::GlRenderSystem() = default;
@@ -100,6 +92,7 @@ bool GlRenderSystem::Init(std::string& error) {
         Shutdown();
         return false;
     }
+    canvases_ = std::make_unique<GlCanvasDrawer>(*ui_, glyphs_, sprites_);
     uploadedSprites_ = 0;
     TextMetrics::Install(std::make_unique<FontMetrics>(glyphs_));
     ready_ = true;
@@ -108,6 +101,7 @@ bool GlRenderSystem::Init(std::string& error) {
 
 void GlRenderSystem::Shutdown() {
     if (ready_) TextMetrics::Install(nullptr);
+    canvases_.reset();
     scene_.reset();
     ui_.reset();
     ready_ = false;
@@ -283,7 +277,7 @@ void GlRenderSystem::DrawFrame() {
             const float distance = std::max(glm::length(at - v.eye), cam->nearClipPlane);
             const float pixelsPerMetre = v.viewportHeight / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f) * distance);
             const float ppu = std::clamp(pixelsPerMetre * canvas->transform()->lossyScale().x, 0.05f, 8.0f);
-            DrawCanvas(*canvas, v.projection * v.view, true, ppu);
+            stats_.uiElements += canvases_->Draw(*canvas, v.projection * v.view, true, ppu);
         }
     }
     scene_->CollectUnused();
@@ -298,117 +292,9 @@ void GlRenderSystem::DrawFrame() {
 
     glViewport(0, 0, width_, height_);
     const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1000.0f, 1000.0f);
-    for (Canvas* canvas : ui.ScreenCanvases()) DrawCanvas(*canvas, screen, false, canvas->scaleFactor());
+    for (Canvas* canvas : ui.ScreenCanvases())
+        stats_.uiElements += canvases_->Draw(*canvas, screen, false, canvas->scaleFactor());
     stats_.drawMs = MsSince(drawStart);
-}
-
-void GlRenderSystem::DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool depthTest, float pixelsPerUnit) {
-    const auto& elements = canvas.Rebuild();
-    ui_->SyncGlyphs(glyphs_);
-    ui_->Begin(worldToClip, depthTest);
-    for (const UIElement& e : elements) DrawElement(e, pixelsPerUnit, !depthTest);
-    if (!depthTest) DrawNavigation(canvas, pixelsPerUnit);
-    // Text may have baked new glyphs this canvas: upload before the batch draws.
-    ui_->SyncGlyphs(glyphs_);
-    ui_->End();
-    stats_.uiElements += static_cast<int>(elements.size());
-}
-
-void GlRenderSystem::DrawElement(const UIElement& e, float ppu, bool snap) {
-    const Matrix4& m = e.localToWorld;
-    const UIRect& r = e.localRect;
-    Vector2 mn = r.min(), mx = r.max();
-    if (e.color.w <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
-
-    if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
-        const SpriteEntry* sprite = image->sprite().empty() ? nullptr : sprites_.Find(image->sprite());
-        const SpriteEntry* white = sprites_.Find("White");
-        Vector2 uv0{0.0f}, uv1{0.0f};
-        if (sprite && sprite->kind == SpriteEntry::Kind::Picture) {
-            // Element space runs up and the atlas down: the bottom edge samples the larger v.
-            uv0 = {sprite->uvMin.x, sprite->uvMax.y};
-            uv1 = {sprite->uvMax.x, sprite->uvMin.y};
-            if (image->preserveAspect() && sprite->size.x > 0.0f && sprite->size.y > 0.0f) {
-                const float aspect = sprite->size.x / sprite->size.y;
-                Vector2 size = mx - mn;
-                Vector2 fit = size.x / size.y > aspect ? Vector2(size.y * aspect, size.y) : Vector2(size.x, size.x / aspect);
-                const Vector2 c = (mn + mx) * 0.5f;
-                mn = c - fit * 0.5f;
-                mx = c + fit * 0.5f;
-            }
-        } else if (white) {
-            uv0 = {white->uvMin.x, white->uvMax.y};
-            uv1 = {white->uvMax.x, white->uvMin.y};
-        }
-        float radius = 0.0f;
-        if (sprite && sprite->kind == SpriteEntry::Kind::RoundedRect) radius = sprite->radius;
-        if (sprite && sprite->kind == SpriteEntry::Kind::Circle) radius = std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f;
-
-        if (image->type() == Image::Type::Filled) {
-            const float amount = image->fillAmount();
-            if (amount <= 0.0f) return;
-            if (image->fillMethod() == Image::FillMethod::Radial360) {
-                ui_->RadialSprite(m, mn, mx, uv0, uv1, e.color, amount);
-                return;
-            }
-            // The image is cut, not squeezed: its picture stays put while the edge moves.
-            const bool horizontal = image->fillMethod() == Image::FillMethod::Horizontal;
-            const int axis = horizontal ? 0 : 1;
-            const bool fromEnd = image->fillOrigin() == 1;
-            const float length = mx[axis] - mn[axis];
-            const float uvLength = uv1[axis] - uv0[axis];
-            if (!fromEnd) {
-                mx[axis] = mn[axis] + length * amount;
-                uv1[axis] = uv0[axis] + uvLength * amount;
-            } else {
-                mn[axis] = mx[axis] - length * amount;
-                uv0[axis] = uv1[axis] - uvLength * amount;
-            }
-            // A bar keeps its round ends inside what is shown.
-            radius = std::min(radius, std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f);
-        }
-        if (sprite && sprite->kind == SpriteEntry::Kind::RoundedRect && sprite->radius >= 20.0f && image->type() == Image::Type::Simple) {
-            // Big panels and buttons float a little over what is behind them.
-            const Color shadow{0.0f, 0.0f, 0.0f, 0.22f * e.color.w};
-            ui_->Rect(m, mn + Vector2(0.0f, -6.0f), mx + Vector2(0.0f, -6.0f), shadow, radius, 8.0f);
-        }
-        ui_->Sprite(m, mn, mx, uv0, uv1, e.color, radius);
-        return;
-    }
-
-    if (auto* label = dynamic_cast<const TextLabel*>(e.graphic)) {
-        const auto& runs = label->Runs();
-        TextLayoutOptions o;
-        o.fontSize = label->fontSize();
-        o.wrap = false;
-        o.pixelScale = ppu;
-        o.snapToPixels = snap;
-        const bool pixelAligned = snap && IsAxisAligned(m);
-        for (const TextLine& line : label->Layout()) {
-            for (const TextLine::Piece& piece : line.pieces) {
-                if (piece.run < 0 || piece.run >= static_cast<int>(runs.size())) continue;
-                const TextRun& run = runs[piece.run];
-                StyledRun styled;
-                styled.text = piece.text;
-                styled.bold = label->bold() || run.bold;
-                styled.color = run.hasColor ? Color(Vector3(run.color), run.color.w * e.color.w) : e.color;
-                glyphScratch_.clear();
-                glyphs_.Layout({styled}, o, glyphScratch_);
-                ui_->SyncGlyphs(glyphs_);
-                if (pixelAligned) {
-                    // Glyph offsets are whole pixels; a whole-pixel origin keeps them crisp.
-                    Vector4 origin = m * Vector4(piece.x, line.top, 0.0f, 1.0f);
-                    ui_->Glyphs(Matrix4(1.0f), glyphScratch_, {std::round(origin.x), std::round(origin.y)}, ppu);
-                } else {
-                    ui_->Glyphs(m, glyphScratch_, {piece.x, line.top});
-                }
-            }
-        }
-        return;
-    }
-
-    // Any other graphic draws as its rectangle.
-    ui_->Rect(m, mn, mx, e.color);
 }
 
 bool GlRenderSystem::RenderPicture(const std::string& name, const GameObject& model) {
@@ -502,97 +388,6 @@ bool GlRenderSystem::RenderPicture(const std::string& name, const GameObject& mo
             out[3] = static_cast<unsigned char>(std::lround(sum[3] / 4.0f * 255.0f));
         }
     return sprites_.AddPicture(name, cell);
-}
-
-void GlRenderSystem::DrawText(const Matrix4& m, const std::string& text, bool bold, float size, Vector2 centre,
-                              const Color& color, float ppu) {
-    TextLayoutOptions o;
-    o.fontSize = size;
-    o.wrap = false;
-    o.pixelScale = ppu;
-    glyphScratch_.clear();
-    const Vector2 extent = glyphs_.Layout({StyledRun{text, bold, color}}, o, glyphScratch_);
-    ui_->SyncGlyphs(glyphs_);
-    const Vector4 origin = m * Vector4(centre.x - extent.x * 0.5f, centre.y + extent.y * 0.5f, 0.0f, 1.0f);
-    ui_->Glyphs(Matrix4(1.0f), glyphScratch_, {std::round(origin.x), std::round(origin.y)}, ppu);
-}
-
-void GlRenderSystem::DrawNavigation(Canvas& canvas, float ppu) {
-    NavigationHUD* hud = canvas.GetComponent<NavigationHUD>();
-    RectTransform* root = canvas.rectTransform();
-    if (!hud || !hud->isActiveAndEnabled() || !root) return;
-    const Matrix4 m = root->localToWorldMatrix();
-    const UIRect area = root->rect();
-    const Color panel{0.08f, 0.10f, 0.14f, 0.72f};
-    const Color white{1.0f, 1.0f, 1.0f, 0.95f};
-    auto place = [&](const char* name, Vector2 fallbackCentre, Vector2 fallbackSize, Vector2& centre, Vector2& size) {
-        // A child of the HUD's canvas with this name sets where it goes; else a corner.
-        centre = fallbackCentre;
-        size = fallbackSize;
-        if (Transform* t = root->Find(name))
-            if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject()->activeInHierarchy()) {
-                const Vector3 c = root->InverseTransformPoint(rt->TransformPoint(Vector3(rt->rect().center(), 0.0f)));
-                centre = Vector2(c);
-                size = rt->rect().size();
-            }
-    };
-    auto sprite = [&](const std::string& name, Vector2 c, float half, const Color& color) {
-        const SpriteEntry* e = sprites_.Find(name.empty() ? "Dot" : name);
-        if (!e || e->kind != SpriteEntry::Kind::Picture) e = sprites_.Find("Dot");
-        ui_->Sprite(m, c - Vector2(half), c + Vector2(half), {e->uvMin.x, e->uvMax.y}, {e->uvMax.x, e->uvMin.y}, color);
-    };
-    const float heading = hud->Heading();
-
-    // The minimap: a disc with the player's arrow at its centre and the destinations around it.
-    Vector2 mapCentre, mapSize;
-    place("Minimap", {area.x + area.width - 190.0f, area.y + area.height - 300.0f}, {300.0f, 300.0f}, mapCentre, mapSize);
-    const float r = std::min(mapSize.x, mapSize.y) * 0.5f;
-    ui_->Rect(m, mapCentre - Vector2(r) + Vector2(0.0f, -5.0f), mapCentre + Vector2(r) + Vector2(0.0f, -5.0f),
-              {0.0f, 0.0f, 0.0f, 0.25f}, r, 8.0f);
-    ui_->Rect(m, mapCentre - Vector2(r), mapCentre + Vector2(r), panel, r);
-    ui_->Frame(m, mapCentre - Vector2(r), mapCentre + Vector2(r), {1.0f, 1.0f, 1.0f, 0.35f}, r, 4.0f);
-    ui_->Frame(m, mapCentre - Vector2(r * 0.5f), mapCentre + Vector2(r * 0.5f), {1.0f, 1.0f, 1.0f, 0.12f}, r * 0.5f, 2.0f);
-    if (hud->minimapRotates) {
-        // North sits where +Z is, turned against the heading.
-        const float a = glm::radians(-heading);
-        const Vector2 n = mapCentre + Vector2(std::sin(a), std::cos(a)) * (r - 22.0f);
-        DrawText(m, "N", true, 26.0f, n, {1.0f, 0.45f, 0.40f, 1.0f}, ppu);
-    }
-    for (const auto& blip : hud->Minimap()) {
-        const Vector2 c = mapCentre + blip.offset * (r - 18.0f);
-        sprite(blip.marker->icon, c, blip.onEdge ? 13.0f : 18.0f, blip.marker->color);
-    }
-    sprite("ArrowUp", mapCentre, 20.0f, white);
-
-    // The compass: headings and destinations along a strip at the top.
-    Vector2 stripCentre, stripSize;
-    place("Compass", {area.x + area.width * 0.5f, area.y + area.height - 50.0f}, {760.0f, 54.0f}, stripCentre, stripSize);
-    const Vector2 half = stripSize * 0.5f;
-    ui_->Rect(m, stripCentre - half, stripCentre + half, panel, half.y);
-    const float fov = std::max(hud->compassFieldOfView, 1.0f);
-    auto xOf = [&](float bearing) { return stripCentre.x + bearing / (fov * 0.5f) * (half.x - 24.0f); };
-    const char* names[] = {"N", "E", "S", "W"};
-    for (int deg = 0; deg < 360; deg += 15) {
-        float bearing = std::fmod(deg - heading + 540.0f, 360.0f) - 180.0f;
-        if (std::abs(bearing) > fov * 0.5f) continue;
-        const float x = xOf(bearing);
-        if (deg % 90 == 0) {
-            DrawText(m, names[deg / 90], true, 28.0f, {x, stripCentre.y}, deg == 0 ? Color(1.0f, 0.45f, 0.40f, 1.0f) : white, ppu);
-        } else {
-            const float h = deg % 45 == 0 ? 12.0f : 7.0f;
-            ui_->Rect(m, {x - 1.5f, stripCentre.y - h}, {x + 1.5f, stripCentre.y + h}, {1.0f, 1.0f, 1.0f, 0.5f});
-        }
-    }
-    for (const auto& mark : hud->Compass()) {
-        const float bearing = std::clamp(mark.bearing, -fov * 0.5f, fov * 0.5f);
-        const Vector2 c{xOf(bearing), stripCentre.y - half.y - 26.0f};
-        sprite(mark.marker->icon.empty() ? "Marker" : mark.marker->icon, c, 20.0f, mark.marker->color);
-        DrawText(m, std::to_string(static_cast<int>(std::lround(mark.distance))) + " m", false, 22.0f,
-                 c + Vector2(0.0f, -34.0f), white, ppu);
-    }
-    // The heading itself, a notch under the middle.
-    ui_->Rect(m, {stripCentre.x - 2.0f, stripCentre.y - half.y - 6.0f}, {stripCentre.x + 2.0f, stripCentre.y - half.y + 8.0f},
-              {1.0f, 0.84f, 0.25f, 1.0f});
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/gl/GlCanvasDrawer.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/render/gl/GlUiRenderer.h"
 #include "engine/render/gl/GlyphAtlas.h"
@@ -14,10 +15,8 @@
 
 namespace engine {
 
-class Canvas;
 class GameObject;
 class Mesh;
-struct UIElement;
 
 /// Time spent in the last frame's drawing, for the frame statistics.
 struct RenderStats {
@@ -77,15 +76,10 @@ private:
     const MeshGeometry* Coarse(const Mesh* mesh);
     void GatherViews();
     void UpdateEnvironment();
-    void DrawCanvas(Canvas& canvas, const Matrix4& worldToClip, bool depthTest, float pixelsPerUnit);
-    void DrawElement(const UIElement& e, float pixelsPerUnit, bool snap);
-    void DrawNavigation(Canvas& canvas, float pixelsPerUnit);
-    /// Plain text centred on `centre` (canvas units, y up) under matrix `m`.
-    void DrawText(const Matrix4& m, const std::string& text, bool bold, float size, Vector2 centre, const Color& color,
-                  float pixelsPerUnit);
 
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
+    std::unique_ptr<GlCanvasDrawer> canvases_;
     GlyphAtlas glyphs_;
     SpriteAtlas sprites_;
     unsigned uploadedSprites_ = 0;
@@ -94,7 +88,6 @@ private:
     std::vector<RenderView> views_;
     std::vector<const void*> viewCameras_;
     std::unordered_map<const Mesh*, CachedMesh> meshes_;
-    std::vector<GlyphQuad> glyphScratch_;
     const Mesh* sphere_ = nullptr;
     const Mesh* capsule_ = nullptr;
     MeshGeometry coarseSphere_, coarseCapsule_;

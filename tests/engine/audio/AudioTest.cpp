@@ -151,7 +151,7 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFiles) {
     AudioClip::SetSoundsFolder(dir.string());
     EXPECT_NEAR(AudioClip::LoadSound("Music")->length(), 2.01f, 1e-4f);
     EXPECT_NEAR(AudioClip::LoadSound("Tick")->length(), 1.0f, 1e-5f);
-    AudioClip::SetSoundsFolder(std::string(BIDTOWN_CONTENT_DIR) + "/sounds");
+    AudioClip::SetSoundsFolder("");
 }
 
 TEST_F(AudioTest, BadClipFilesGiveAnErrorAndLengthZero) {

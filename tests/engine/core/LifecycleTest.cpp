@@ -167,7 +167,8 @@ TEST_F(LifecycleTest, ResourcesBuildATemplateOnceAndReportMissingPaths) {
 }
 
 // Whatever a dying object's callbacks hang onto it (a component, a child, a copy) goes with
-// it, and nothing moves under it: no freed component may stay in the update list.
+// it, nothing moves under it and nothing of it moves out: no freed component may stay in the
+// update list, no destroyed object in the live tree.
 TEST_F(LifecycleTest, ObjectsAttachedToADyingTreeFromItsCallbacksDieWithIt) {
     struct Counter : Component {
         int* updates;
@@ -201,10 +202,17 @@ TEST_F(LifecycleTest, ObjectsAttachedToADyingTreeFromItsCallbacksDieWithIt) {
              mover->transform()->SetParent(dying->transform());
              EXPECT_EQ(mover->transform()->parent(), nullptr);
          }, 1},
+        {"SetParent of its child to the root (refused)", [&](GameObject* dying) {
+             dying->transform()->GetChild(0)->SetParent(nullptr);
+         }, 1},
+        {"SetParent of its child elsewhere (refused)", [&](GameObject* dying) {
+             dying->transform()->GetChild(0)->SetParent(bystander->transform());
+         }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* dying = GameObject::Create("Dying");
+        Ref<GameObject> kid = GameObject::Create("Kid", dying->transform());
         dying->AddComponent<Hanger>(c.hang);
         Frames(1);
         const std::size_t live = Lifecycle::LiveCount();
@@ -215,6 +223,9 @@ TEST_F(LifecycleTest, ObjectsAttachedToADyingTreeFromItsCallbacksDieWithIt) {
         EXPECT_EQ(updates, 0) << "a component hung on a destroyed object was updated";
         EXPECT_EQ(Lifecycle::LiveCount(), live - 1) << "a freed component is still in the update list";
         EXPECT_EQ(log.Count(LogLevel::Error), errors + c.errors);
+        EXPECT_FALSE(kid) << "a child of a destroyed object outlived it";
+        EXPECT_EQ(GameObject::Find("Kid"), nullptr);
+        EXPECT_EQ(bystander->transform()->childCount(), 0);
     }
 }
 

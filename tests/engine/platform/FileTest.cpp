@@ -1,7 +1,12 @@
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -114,4 +119,71 @@ TEST_F(EngineTest, DataFolderOverrideHoldsConfigAndDataAndIsCreated) {
     DataFolder::Path();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_FALSE(File::WriteAllText(DataFolder::File("x.json"), "x"));
+}
+
+// What is not a plain file of sane size is refused at once with the reason, never read: a FIFO
+// would block the game and a device like /dev/zero would be read until memory ran out.
+TEST_F(EngineTest, ReadingRefusesWhatIsNotAPlainFileOfSaneSize) {
+    const std::string fifo = dataDir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(dataDir + "/folder");
+    fs::create_symlink(fifo, dataDir + "/link-to-fifo");
+    fs::create_symlink("/dev/zero", dataDir + "/link-to-device");
+    fs::create_symlink(dataDir + "/loop", dataDir + "/loop");
+    {
+        std::ofstream big(dataDir + "/big");
+        big.flush();
+    }
+    fs::resize_file(dataDir + "/big", File::kMaxReadBytes + 1);  // sparse: costs no disk
+
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", "it is a FIFO, not a file"},
+        {"link-to-fifo", "it is a FIFO, not a file"},
+        {"link-to-device", "it is a device, not a file"},
+        {"folder", "it is a folder, not a file"},
+        {"big", "it is larger than 16 MB"},
+        {"loop", "Too many levels of symbolic links"},
+        {"missing", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "kept";
+        EXPECT_FALSE(File::ReadAllText(dataDir + "/" + c.name, text));
+        EXPECT_EQ(text, "kept");
+        EXPECT_NE(File::lastError().find(c.reason), std::string::npos) << File::lastError();
+    }
+
+    ASSERT_TRUE(File::WriteAllText(dataDir + "/ten", "0123456789"));
+    std::string text;
+    EXPECT_TRUE(File::ReadAllText(dataDir + "/ten", text, 10));
+    EXPECT_FALSE(File::ReadAllText(dataDir + "/ten", text, 9)) << "one byte past the limit";
+}
+
+// A save killed mid-write leaves "<file>.tmp-<pid>-<n>"; the next process to write the file
+// clears those of dead processes, and only those.
+TEST_F(EngineTest, WritingAFileFirstRemovesTemporariesOfDeadWriters) {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string path = dataDir + "/save.json";
+    const std::vector<std::string> kept = {
+        "save.json.tmp-" + std::to_string(::getppid()) + "-1",  // its writer still runs
+        "save.json.tmp-" + std::to_string(::getpid()) + "-99",  // ours: another thread may be writing it
+        "other.json.tmp-" + dead + "-0",                        // another file's
+        "save.json.tmp-" + dead + "-x",                         // not a name the writer makes
+    };
+    for (const std::string& name : kept) std::ofstream(dataDir + "/" + name) << "x";
+    std::ofstream(path + ".tmp-" + dead + "-0") << "half a save";
+
+    ASSERT_TRUE(File::WriteAllText(path, "whole"));
+    EXPECT_FALSE(fs::exists(path + ".tmp-" + dead + "-0"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed '" + path + ".tmp-" + dead + "-0'"));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dataDir + "/" + name)) << name;
+    EXPECT_EQ(Read(path), "whole");
 }

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -102,4 +104,59 @@ TEST_F(EngineTest, PrefsThatCannotBeSavedStayInMemory) {
     EXPECT_TRUE(PlayerPrefs::Save()) << "a later save writes what was kept";
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("totalCash"), 200);
+}
+
+// A repeated key, a FIFO or an endless device where the store should be: unreadable, moved
+// aside, never read until memory runs out or overwritten by the next save.
+TEST_F(EngineTest, PrefsFileThatCannotBeTrustedIsMovedAsideWithoutHanging) {
+    const std::string path = dataDir + "/prefs.json";
+    const std::string twice = R"({"totalCash": {"int": 900000}, "totalCash": {"int": 0}})";
+    ASSERT_TRUE(File::WriteAllText(path, twice));
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("totalCash"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "field \"totalCash\" appears twice"));
+    PlayerPrefs::SetInt("totalCash", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string kept;
+    ASSERT_TRUE(File::ReadAllText(path + ".bad", kept));
+    EXPECT_EQ(kept, twice);
+
+    ASSERT_TRUE(File::Delete(path));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("totalCash"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "it is a FIFO"));
+    struct stat st;
+    ASSERT_EQ(::lstat((path + ".bad.1").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "moved aside as it was";
+
+    fs::create_symlink("/dev/zero", path);
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("totalCash"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "it is a device"));
+    EXPECT_TRUE(fs::is_symlink(path + ".bad.2"));
+}
+
+// Dropping an unreadable entry loses it at the next save, so the file as it was is kept first,
+// once: the store is rewritten without the entry and later starts make no more copies.
+TEST_F(EngineTest, PrefsKeepTheWholeFileAsideTheFirstTimeAnEntryIsDropped) {
+    const std::string path = dataDir + "/prefs.json";
+    const std::string text = R"({"a": {"int": 3.0}, "b": {"int": 2.5}, "c": {"float": true}, "d": {"string": "ok"}})";
+    ASSERT_TRUE(File::WriteAllText(path, text));
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3) << "a whole-valued number is a whole number";
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+    EXPECT_EQ(PlayerPrefs::GetString("d"), "ok");
+    std::string kept;
+    ASSERT_TRUE(File::ReadAllText(path + ".bad", kept));
+    EXPECT_EQ(kept, text);
+
+    Frames(1);
+    PlayerPrefs::Reload();
+    log.Clear();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("d"), "ok");
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "skipped")) << "the file was rewritten without the entries";
+    EXPECT_FALSE(File::Exists(path + ".bad.1"));
 }

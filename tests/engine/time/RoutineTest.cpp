@@ -176,3 +176,45 @@ TEST_F(RoutineTest, AwakeMayStartARoutineThatRunsOnceTheComponentIsLive) {
     EXPECT_FALSE(shy->handle.IsRunning()) << "Awake left it disabled: its routine stops";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
+
+// A routine local whose destructor reaches back into its component: the frame must go while
+// the component's memory is still there, whenever in the frame the owner dies.
+TEST_F(RoutineTest, ARoutineFrameGoesBeforeItsDeadOwnersMemory) {
+    static std::vector<std::string> order;
+    struct Holder : Component {
+        int held = 0;
+        bool destroyObject = true;
+        bool destroyNow = false;
+        struct Hold {
+            Holder* owner;
+            ~Hold() {
+                --owner->held;
+                order.push_back("frame");
+            }
+        };
+        ~Holder() override { order.push_back("memory"); }
+        Routine Keep() {
+            Hold hold{this};
+            ++held;
+            for (;;) co_await NextFrame();
+        }
+        void LateUpdate() override {
+            if (!destroyNow) return;
+            if (destroyObject) Destroy(gameObject());
+            else Destroy(this);
+        }
+    };
+    for (bool destroyObject : {true, false}) {
+        SCOPED_TRACE(destroyObject ? "object destroyed in LateUpdate" : "component destroyed in LateUpdate");
+        order.clear();
+        auto* h = GameObject::Create("Holder")->AddComponent<Holder>();
+        h->destroyObject = destroyObject;
+        h->StartRoutine(h->Keep());
+        Frames(1);
+        h->destroyNow = true;
+        Frames(1);
+        EXPECT_THAT(order, ElementsAre("frame", "memory"));
+        Frames(1);
+        EXPECT_THAT(order, ElementsAre("frame", "memory"));
+    }
+}

@@ -1,4 +1,7 @@
 // Bad item group files: each is reported by file and field, and its group counts as missing.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -72,7 +75,7 @@ TEST_F(ItemGroupLoaderTest, MissingBrokenOrIncompleteFilesLeaveTheirGroupMissing
 
     EXPECT_EQ(ItemGroupLibrary::RegisterAll(folder), 7);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup3.json: item group file not found"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup4.json: is not valid JSON"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup4.json: items entry 1, field \"_itemName\" is not valid JSON (parse error at line 1, column"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup5.json: item 2 (Drum Kit), field \"_itemID\" is missing", true));
 
     for (int number : {3, 4, 5}) {
@@ -81,6 +84,37 @@ TEST_F(ItemGroupLoaderTest, MissingBrokenOrIncompleteFilesLeaveTheirGroupMissing
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab not found at ItemGroupPrefabs/" + name, true));
     }
     EXPECT_NE(ItemFactory::CreateItemGroup("ItemsGroup6"), nullptr) << "good groups still load";
+}
+
+// What stands in place of a group file gets its real reason; only an absent file is "not found".
+// A number past the double range, even in a field nobody reads, once ended the game.
+TEST_F(ItemGroupLoaderTest, EachUnusableFileGetsItsOwnReason) {
+    json group1 = ReadJson(1);
+    std::string text = group1.dump();
+    text.insert(1, "\"note\": 1e999, ");
+    Write(1, text);
+    fs::remove(File(2));
+    fs::create_directory(File(2));
+    fs::remove(File(3));
+    ASSERT_EQ(::mkfifo(File(3).c_str(), 0644), 0);
+    fs::remove(File(4));
+    fs::create_symlink(File(4), File(4));
+    bool root = ::geteuid() == 0;  // root reads whatever the permissions say
+    if (!root) fs::permissions(File(5), fs::perms::none);
+
+    EXPECT_EQ(ItemGroupLibrary::RegisterAll(folder), root ? 6 : 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup1.json: field \"note\" holds a number beyond the range of numbers"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup2.json: could not be read from " + File(2).string() +
+                                                  ": it is a folder, not a file", true));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup3.json: could not be read from " + File(3).string() +
+                                                  ": it is a FIFO, not a file", true));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup4.json: could not be read from " + File(4).string() +
+                                                  ": Too many levels of symbolic links", true));
+    if (!root) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup5.json: could not be read from " + File(5).string() +
+                                                      ": Permission denied", true));
+    }
+    EXPECT_FALSE(log.Contains("not found"));
 }
 
 // Sold flags are saved by ID alone, so a clash would sell an item of another lot.
@@ -114,9 +148,9 @@ TEST_F(EngineTest, EachBadFieldIsNamed) {
         {"empty name", [](json& i) { i["_itemName"] = ""; }, "\"_itemName\" must not be empty"},
         {"no sprite", [](json& i) { i.erase("_itemSprite"); }, "\"_itemSprite\" is missing"},
         {"no body", [](json& i) { i.erase("body"); }, "\"body\" is missing"},
-        {"weightless", [](json& i) { i["body"]["mass"] = 0; }, "\"mass\" must be above 0"},
+        {"weightless", [](json& i) { i["body"]["mass"] = 0; }, "\"body.mass\" must be above 0"},
         // Finite as JSON, infinite as a float: the physics would get an infinite body.
-        {"mass past float range", [](json& i) { i["body"]["mass"] = 1e39; }, "\"mass\" must be a number"},
+        {"mass past float range", [](json& i) { i["body"]["mass"] = 1e39; }, "\"body.mass\" must be a number"},
         {"size past float range", [](json& i) { i["model"][0]["size"] = {1e39, 0.4, 0.5}; },
          "\"size\" must be a list of three numbers"},
         {"no model", [](json& i) { i["model"] = json::array(); }, "\"model\" must be a list of at least one part"},

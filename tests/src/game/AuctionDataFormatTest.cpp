@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "src/game/AuctionDataFormat.h"
@@ -40,6 +43,23 @@ TEST(AuctionDataFormat, WritesMembersInRecordOrderWithEmptyListsPresent) {
     EXPECT_EQ(list[1].at("auctionItemDatas")[0].dump(), R"({"auctionItemID":12,"isAuctionItemSold":true})");
     // pretty-printed: one member per line
     EXPECT_NE(text.find("\n            \"auctionAreaNumber\": 1,\n"), std::string::npos) << text;
+}
+
+// The note's example of the save file is what the writer writes, inner entries included.
+TEST(AuctionDataFormat, TheDocumentedFileIsTheWritersText) {
+    std::ifstream in(BIDTOWN_SOURCE_DIR "/docs/progress-and-sound.md");
+    std::ostringstream note;
+    note << in.rdbuf();
+    std::string text = note.str();
+    std::size_t start = text.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    start += 8;
+    std::size_t end = text.find("```", start);
+    ASSERT_NE(end, std::string::npos);
+
+    AuctionDataListWrapper w = Sample();
+    w.auctionDataList[0].auctionUnitsNotCompleted->clear();
+    EXPECT_EQ(text.substr(start, end - start), AuctionDataFormat::Write(w));
 }
 
 TEST(AuctionDataFormat, RoundTripsEveryRecord) {
@@ -87,10 +107,28 @@ TEST(AuctionDataFormat, RefusesTextItCannotTrust) {
         {"past 32 bits", R"({"auctionDataList": [{"auctionItemID": 4294967296}]})"},
         {"sold flag as number", R"({"auctionDataList": [{"auctionItemDatas": [{"isAuctionItemSold": 1}]}]})"},
         {"entry not an object", R"({"auctionDataList": [3]})"},
+        // The parser's own failures, which once escaped as exceptions and ended the game.
+        {"number past the double range in an unknown member", R"({"auctionDataList": [{"note": 1e400}]})"},
+        // The second list would replace the first, and the next save would destroy it.
+        {"list given twice", R"({"auctionDataList": [{"auctionAreaNumber": 1}], "auctionDataList": []})"},
+        {"member given twice", R"({"auctionDataList": [{"auctionItemID": 1, "auctionItemID": 2}]})"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(AuctionDataFormat::Read(c.text, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+    std::string error;
+    AuctionDataFormat::Read(R"({"auctionDataList": [{}, {"auctionUnitsWon": [{"itemGroupNumberWon": 1.5}]}]})", &error);
+    EXPECT_EQ(error, "auctionData.json: auctionDataList entry 2, auctionUnitsWon entry 1, field \"itemGroupNumberWon\" "
+                     "must be a whole number");
+}
+
+// Any JSON writer may write a whole number as 3.0; within range it is the whole number.
+TEST(AuctionDataFormat, ReadsWholeValuedNumbersWrittenWithAFraction) {
+    auto back = AuctionDataFormat::Read(
+        R"({"auctionDataList": [{"auctionAreaNumber": 3.0, "auctionUnitsWon": [{"auctionUnitNumberWon": 2e0}]}]})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->auctionDataList[0].auctionAreaNumber, 3);
+    EXPECT_EQ(*back->auctionDataList[0].auctionUnitsWon, (std::vector<AuctionUnitWonData>{{2, 0}}));
 }

@@ -1,10 +1,14 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/File.h"
 #include "src/game/AuctionDataManager.h"
 #include "support/ProgressTest.h"
 
@@ -102,11 +106,53 @@ TEST_F(AuctionDataManagerTest, AnUnreadableFileIsMovedAsideBeforeAnythingIsWritt
     EXPECT_TRUE(m->auctionDataList.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(Read(path + ".bad"), "an older one") << "an earlier copy is not replaced";
-    EXPECT_EQ(Read(path + ".bad.2"), broken);
+    EXPECT_EQ(Read(path + ".bad.1"), broken);
 
     m->SaveAuctionData(0, 1, 2, true);
-    EXPECT_EQ(Read(path + ".bad.2"), broken) << "saving must not destroy the player's data";
+    EXPECT_EQ(Read(path + ".bad.1"), broken) << "saving must not destroy the player's data";
     EXPECT_EQ(File()["auctionDataList"].size(), 1u);
+}
+
+// Files a hostile or unlucky player may leave: each is unreadable, moved aside as it was, and the
+// next save writes a new file instead of overwriting the player's.
+TEST_F(AuctionDataManagerTest, AFileThatCannotBeTrustedIsMovedAsideAndNeverOverwritten) {
+    namespace fs = std::filesystem;
+    const std::string path = AuctionDataManager::FilePath();
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::string twice = R"({"auctionDataList": [{"auctionAreaNumber": 1, "auctionUnitsWon": )"
+                              R"([{"auctionUnitNumberWon": 2}]}], "auctionDataList": []})";
+    const Case cases[] = {
+        {"list given twice", [&] { Write(path, twice); }, "field \"auctionDataList\" appears twice"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "it is a FIFO"},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, "it is a device"},
+        {"past 16 MB",
+         [&] {
+             Write(path, "{}");
+             fs::resize_file(path, engine::File::kMaxReadBytes + 1);
+         },
+         "larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove(entry.path());
+        c.make();
+        log.Clear();
+        AuctionDataManager* m = Make();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+        EXPECT_TRUE(m->auctionDataList.empty());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".bad"))) << "moved aside";
+        m->SaveAuctionData(0, 1, 2, true);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "a new file, not written into the old";
+        Destroy(m->gameObject());
+    }
+    EXPECT_EQ(Read(path + ".bad").size(), engine::File::kMaxReadBytes + 1);
+    Write(path, twice);
+    Make();
+    EXPECT_EQ(Read(path + ".bad.1"), twice) << "the player's lists are kept for repair";
 }
 
 TEST_F(AuctionDataManagerTest, AFailedWriteIsLoggedAndTheChangeStaysInMemory) {

@@ -164,11 +164,14 @@ TEST_F(GlRenderSystemTest, TinyAndMinimisedTargetsKeepRunning) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-/// Runs the game binary under this program's Xvfb; returns its exit code and stderr.
-int RunGame(const std::string& args, std::string& errors, const char* display = nullptr) {
+/// Runs the game binary under this program's Xvfb (or `display`) with SDL's `audioDriver`;
+/// returns its exit code and stderr.
+int RunGame(const std::string& args, std::string& errors, const char* display = nullptr,
+            const std::string& audioDriver = "dummy") {
     const std::string errFile = testing::TempDir() + "bidtown_stderr.txt";
     std::string env = display ? std::string("DISPLAY='") + display + "' " : "";
-    const std::string cmd = env + "SDL_AUDIODRIVER=dummy " + BIDTOWN_BINARY + " " + args + " >/dev/null 2>" + errFile;
+    env += "SDL_AUDIODRIVER='" + audioDriver + "' ";
+    const std::string cmd = env + BIDTOWN_BINARY + " " + args + " >/dev/null 2>" + errFile;
     const int status = std::system(cmd.c_str());
     errors.clear();
     if (FILE* f = std::fopen(errFile.c_str(), "r")) {
@@ -197,6 +200,15 @@ TEST_F(GlRenderSystemTest, ScreenshotOfTheRenderTestSceneHasTheAskedSize) {
     EXPECT_GT(top[2], top[1]) << "the top is not sky blue";
     EXPECT_GT(bottom[1], bottom[2]) << "the bottom is not grass";
     stbi_image_free(pixels);
+}
+
+TEST_F(GlRenderSystemTest, WithoutASoundDeviceTheGamePlaysSilentlyWithOneWarning) {
+    std::string errors;
+    const std::string data = testing::TempDir() + "bidtown_data";
+    ASSERT_EQ(RunGame("--scene RenderTest --size 320x180 --seconds 0.3 --data-dir " + data, errors, nullptr, "no-such-driver"), 0)
+        << errors;
+    EXPECT_NE(errors.find("without sound"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one line, got: " << errors;
 }
 
 TEST_F(GlRenderSystemTest, WithoutADisplayTheGameSaysHowToRunHeadless) {
