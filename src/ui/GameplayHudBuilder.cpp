@@ -108,10 +108,9 @@ void BuildLevelCard(GameObject* common, UIManager& hub) {
     Image* card = T::Pill(common, {.name = "LevelCard", .anchor = Anchor::TopLeft, .position = {T::kEdge, -T::kEdge},
                                    .size = Vector2(480.0f, 104.0f)});
     Image* badge = UIBuilder::Image(card, {.name = "LevelBadge", .anchor = Anchor::Left, .position = {10.0f, 0.0f},
-                                           .size = Vector2(86.0f), .sprite = "Star", .color = T::kGold});
-    hub.playerLevelNumberTxt = T::Text(badge, {.name = "playerLevelNumberTxt", .anchor = Anchor::Stretch,
-                                               .position = {0.0f, -3.0f}, .color = T::kInk, .text = "1",
-                                               .fontSize = 30.0f, .alignment = TextAlignment::Center},
+                                           .size = Vector2(84.0f), .sprite = T::kRoundShape, .color = T::kGold});
+    hub.playerLevelNumberTxt = T::Text(badge, {.name = "playerLevelNumberTxt", .anchor = Anchor::Stretch, .color = T::kInk,
+                                               .text = "1", .fontSize = 44.0f, .alignment = TextAlignment::Center},
                                        T::TextStyle::Value);
     T::Text(card, {.name = "LevelCaption", .anchor = Anchor::TopLeft, .position = {112.0f, -14.0f}, .size = Vector2(160.0f, 34.0f),
                    .color = T::kGold, .text = "LEVEL", .alignment = TextAlignment::Left},
@@ -158,14 +157,14 @@ void BuildCashAndPause(GameObject* common, UIManager& hub) {
 /// The menu row along the bottom edge, between the thumbs; its layout closes up when the
 /// on-foot buttons hide.
 void BuildMenuRow(GameObject* common, UIManager& hub) {
-    const Vector2 side(150.0f);
+    const Vector2 side(162.0f, 150.0f);
     GameObject* row = UIBuilder::Object(common, {.name = "HudMenuRow", .anchor = Anchor::Bottom, .position = {0.0f, T::kEdge},
                                                  .size = Vector2(4.0f * side.x + 3.0f * T::kGap, side.y)});
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(T::kGap);
     layout->SetChildAlignment(TextAlignment::Center);
     auto button = [&](const char* name, const char* caption, Color color, const char* icon) {
-        return T::IconButton(row, {.name = name, .size = side, .color = color, .text = caption, .fontSize = 22.0f}, icon);
+        return T::IconButton(row, {.name = name, .size = side, .color = color, .text = caption, .fontSize = 21.0f}, icon);
     };
     hub.auctionsBtn = button("auctionsBtn", "AUCTIONS", T::kOrange, "Gavel");
     hub.wareHouseBtn = button("wareHouseBtn", "WAREHOUSE", T::kBlue, "Warehouse");
@@ -202,7 +201,7 @@ void BuildInstructionBar(Transform* hud, UIManager& hub) {
     hub.instructionBarCVG = UIBuilder::Panel(hud, {.name = "instructionBarCVG", .anchor = Anchor::Stretch});
     GameObject* face = T::Card(hub.instructionBarCVG, {.name = "instructionBarPanel", .anchor = Anchor::Top,
                                                        .pivot = Vector2(0.5f, 1.0f), .position = {0.0f, kInstructionBarHiddenY},
-                                                       .size = Vector2(1040.0f, 112.0f), .raycastTarget = false});
+                                                       .size = Vector2(880.0f, 112.0f), .raycastTarget = false});
     hub.instructionBarPanel = RectTransform::Of(face->transform()->parent()->gameObject());
     hub.destIconSprites = {"Gavel", "Cash"};
     hub.instructionDestIconImg = UIBuilder::Image(face, {.name = "instructionDestIconImg", .anchor = Anchor::Left,
@@ -210,10 +209,9 @@ void BuildInstructionBar(Transform* hud, UIManager& hub) {
                                                          .sprite = hub.destIconSprites[0], .color = T::kOrange,
                                                          .raycastTarget = false, .active = false});
     hub.instructionBarTxt = T::Text(face, {.name = "instructionBarTxt", .anchor = Anchor::Stretch, .position = {50.0f, 0.0f},
-                                           .size = Vector2(-148.0f, -16.0f), .color = T::kInk, .alignment = TextAlignment::Left,
-                                           .wordWrap = true, .raycastTarget = false},
-                                    T::TextStyle::Heading);
-    hub.instructionBarTxt->SetFontSize(36.0f);
+                                           .size = Vector2(-148.0f, -16.0f), .color = T::kInk, .fontSize = 34.0f,
+                                           .alignment = TextAlignment::Left, .wordWrap = true, .raycastTarget = false},
+                                    T::TextStyle::Body);
 }
 
 /// The labels that fly from the middle of the screen to the cash and XP read-outs.
@@ -256,11 +254,9 @@ void BuildPausePanel(Transform* hud, UIManager& hub) {
     layout->SetSpacing(24.0f);
     layout->SetStretchChildren(true);
     auto button = [&](const char* name, const char* text, Color color, const char* icon) {
-        engine::Button* b = T::Button(column, {.name = name, .size = Vector2(520.0f, 110.0f), .color = color, .text = text,
-                                               .fontSize = T::kHeadingSize});
-        UIBuilder::Image(T::FaceOf(b), {.name = "Icon", .anchor = Anchor::Left, .position = {28.0f, 0.0f}, .size = Vector2(64.0f),
-                                        .sprite = icon, .raycastTarget = false});
-        return b;
+        return T::Button(column, {.name = name, .size = Vector2(520.0f, 110.0f), .color = color, .text = text,
+                                  .fontSize = T::kHeadingSize},
+                         icon);
     };
     hub.resumeBtn = button("resumeBtn", "RESUME", T::kGreen, "Play");
     hub.homeBtn = button("homeBtn", "HOME", T::kBlue, "Home");

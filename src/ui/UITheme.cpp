@@ -48,7 +48,7 @@ Image* UITheme::Pill(UIBuilder::Parent parent, const UISettings& s) {
     return UIBuilder::Image(parent, Placed(s, s.sprite.empty() ? kPillShape : s.sprite, s.color.value_or(kNight)));
 }
 
-engine::Button* UITheme::Button(UIBuilder::Parent parent, const UISettings& s) {
+engine::Button* UITheme::Button(UIBuilder::Parent parent, const UISettings& s, const std::string& icon) {
     const std::string shape = s.sprite.empty() ? kButtonShape : s.sprite;
     const Color color = s.color.value_or(kOrange);
     Image* base = UIBuilder::Image(parent, Placed(s, shape, Shade(color)));
@@ -56,8 +56,15 @@ engine::Button* UITheme::Button(UIBuilder::Parent parent, const UISettings& s) {
     auto* button = base->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
     if (s.onClick) button->onClick.AddListener(s.onClick);
+    // The icon's room: as wide as the face is high, taken from the label's left.
+    const float iconRoom = icon.empty() ? 0.0f : s.size.value_or(Vector2(100.0f)).y - kLift;
+    if (!icon.empty())
+        UIBuilder::Image(face, {.name = "Icon", .anchor = Anchor::Left, .position = {iconRoom * 0.2f, 0.0f},
+                                .size = Vector2(iconRoom * 0.6f), .sprite = icon, .color = s.textColor.value_or(kPaper),
+                                .raycastTarget = false});
     if (!s.text.empty())
-        Text(face, {.name = "Label", .anchor = Anchor::Stretch, .color = s.textColor.value_or(kPaper), .text = s.text,
+        Text(face, {.name = "Label", .anchor = Anchor::Stretch, .position = {iconRoom * 0.5f, 0.0f},
+                    .size = Vector2(-iconRoom, 0.0f), .color = s.textColor.value_or(kPaper), .text = s.text,
                     .fontSize = s.fontSize.value_or(kValueSize), .alignment = s.alignment.value_or(TextAlignment::Center),
                     .raycastTarget = false},
              TextStyle::Value);

@@ -70,7 +70,8 @@ public:
     /// settings, the text as a bold centred label (`kPaper`, `kValueSize` by default). The
     /// named object holds the button; its face (the tinted graphic) holds the label, and
     /// takes whatever the caller adds with `FaceOf`.
-    static engine::Button* Button(engine::UIBuilder::Parent parent, const engine::UISettings& s);
+    /// An `icon` sits at the face's left end, the label centred in the room beside it.
+    static engine::Button* Button(engine::UIBuilder::Parent parent, const engine::UISettings& s, const std::string& icon = "");
     /// A raised button with an icon above a small caption (the settings' text), or the icon
     /// alone when there is no text; `textColor` tints both (`kPaper` by default).
     static engine::Button* IconButton(engine::UIBuilder::Parent parent, const engine::UISettings& s, const std::string& icon);
