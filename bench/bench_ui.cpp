@@ -1,4 +1,5 @@
-// Cost of routing a press through a full canvas and of laying the HUD out after a resize.
+// Cost of routing a press through a full canvas, of laying the HUD out after a resize, of a
+// press while scene bodies move, and of a scrolled list's layout.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,11 +10,15 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 
@@ -134,6 +139,34 @@ void BM_PressWhileBodiesMove500(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_PressWhileBodiesMove500)->Unit(benchmark::kMicrosecond);
+
+// A scroll list of 200 rows (a row group of a name, an amount and a button), laid out again after
+// one row's text changed, as a results list updates; and the same pass with nothing changed.
+void BM_ListLayoutAfterTextChange200(benchmark::State& state) {
+    Engine::Reset();
+    Log::SetStderrEnabled(false);
+    Canvas* canvas = UIBuilder::ScreenCanvas("Canvas");
+    ScrollView* scroll = UIBuilder::ScrollView(canvas, {.size = Vector2(900, 700)});
+    scroll->content->GetComponent<VerticalLayoutGroup>()->SetSpacing(6);
+    TextLabel* amount = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* row = UIBuilder::Object(scroll->content, {.size = Vector2(0, 64)});
+        row->AddComponent<HorizontalLayoutGroup>()->SetSpacing(12);
+        UIBuilder::Text(row, {.size = Vector2(400, 64), .text = "Bidder " + std::to_string(i)});
+        amount = UIBuilder::Text(row, {.size = Vector2(200, 64), .text = "$0"});
+        UIBuilder::Button(row, {.size = Vector2(160, 64), .text = "Sell"});
+    }
+    canvas->Rebuild();
+    const bool change = state.range(0) != 0;
+    int n = 0;
+    for (auto _ : state) {
+        if (change) amount->SetText("$" + std::to_string(++n));
+        benchmark::DoNotOptimize(canvas->Rebuild().size());
+    }
+    state.counters["elements"] = static_cast<double>(canvas->Elements().size());
+    Engine::Reset();
+}
+BENCHMARK(BM_ListLayoutAfterTextChange200)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_HudLayoutAfterResize300(benchmark::State& state) {
     Engine::Reset();

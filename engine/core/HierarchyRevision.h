@@ -10,7 +10,7 @@ class GameObject;
 /// to interface transforms (and plain ones directly under them), activation, enabling, creation
 /// and destruction of interface objects, and the interface's own setters. The interface keeps
 /// its layout for hit tests until the count moves, so scene objects (bodies moved by physics,
-/// props made and destroyed) cost it nothing.
+/// props made and destroyed) and world canvases, which pointers never reach, cost it nothing.
 class HierarchyRevision {
 public:
     static std::uint64_t Current() { return counter_; }

@@ -76,8 +76,9 @@ public:
     /// A copy of this transform's own kind (RectTransform copies itself).
     virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
 
-    /// Whether a change here can move or gate interface elements: an interface transform, or a
-    /// plain one directly under one. Only such changes count in HierarchyRevision.
+    /// Whether a change here can move or gate interface elements: an interface transform (of a
+    /// screen canvas, once laid out), or a plain one directly under one. Only such changes count
+    /// in HierarchyRevision.
     bool InInterface() const { return interface_ || (parent_ && parent_->interface_); }
 
 protected:

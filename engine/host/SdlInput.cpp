@@ -119,11 +119,10 @@ bool SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID || captured_) break;
+            // Precise amounts keep a touchpad's fractions of a notch.
             Vector2 notches{e.wheel.preciseX, e.wheel.preciseY};
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            ui.QueueScroll(ToScreen(window, static_cast<float>(x), static_cast<float>(y)), notches);
+            ui.QueueScroll(ToScreen(window, static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), notches);
             break;
         }
         case SDL_FINGERDOWN:

@@ -75,7 +75,8 @@ const std::vector<UIElement>& Canvas::Rebuild() {
     RectTransform* rt = rectTransform();
     if (!rt || !gameObject()->activeInHierarchy()) return elements_;
     FitScreen();
-    UISystem::Get().layout().Apply();
+    // World canvases are laid out whenever they are drawn, and their changes are not counted.
+    UISystem::Get().layout().Apply(renderMode_ == RenderMode::World);
 
     // Start from the canvas's own world placement; below it, each level multiplies in its
     // local placement, so the whole tree costs one matrix product per element.
@@ -130,7 +131,12 @@ void Canvas::Walk(GameObject* go, const Matrix4& parentWorld, const UIRect& pare
                   const UIRect* clip) {
     Transform* t = go->transform();
     auto* rt = dynamic_cast<RectTransform*>(t);
-    if (rt) rt->ApplyPosition(parentRect);
+    if (rt) {
+        // Labels over bidders turn to the camera every frame; pointers never reach them, so
+        // their moves need not cost the screen's layout anything.
+        rt->interface_ = renderMode_ == RenderMode::Screen;
+        rt->ApplyPosition(parentRect);
+    }
 
     Matrix4 world;
     const Quaternion& q = t->localRotation();

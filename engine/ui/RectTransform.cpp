@@ -99,7 +99,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& p) {
     AdoptExternalMove();
     anchoredPosition_ = p;
     ApplyPosition(ParentRect());
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& a) { SetAnchors(a, anchorMax_); }
@@ -110,21 +110,21 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     anchorMin_ = min;
     anchorMax_ = max;
     RefreshLayout();
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetPivot(const Vector2& p) {
     AdoptExternalMove();
     pivot_ = p;
     RefreshLayout();
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& s) {
     AdoptExternalMove();
     sizeDelta_ = s;
     RefreshLayout();
-    HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::Bump();
 }
 
 void RectTransform::SetSize(const Vector2& s) {

@@ -66,7 +66,7 @@ void UIBuilder::Style(TextLabel* label, const UISettings& s, TextAlignment align
 
 TextLabel* UIBuilder::Text(Parent parent, const UISettings& s) {
     auto* label = Make(parent, s, "Text")->AddComponent<TextLabel>();
-    Style(label, s, TextAlignment::TopLeft);
+    Style(label, s, TextAlignment::Left);
     if (s.color) label->SetColor(*s.color);
     label->SetRaycastTarget(s.raycastTarget);
     return label;

@@ -75,7 +75,7 @@ struct UISettings {
     std::string text;
     /// Canvas units; the label's default (36) when unset.
     std::optional<float> fontSize;
-    /// Top-left for text elements and centred for button labels when unset.
+    /// Left and vertically centred for text elements, centred for button labels, when unset.
     std::optional<TextAlignment> alignment;
     /// Colour of a button's label; white by default.
     std::optional<Color> textColor;

@@ -52,8 +52,8 @@ void UILayoutPass::Remove(LayoutGroup* group) { RemoveFrom(groups_, group, dirty
 void UILayoutPass::Add(ContentSizeFitter* fitter) { AddTo(fitters_, fitter, dirty_); }
 void UILayoutPass::Remove(ContentSizeFitter* fitter) { RemoveFrom(fitters_, fitter, dirty_); }
 
-void UILayoutPass::Apply() {
-    if (!dirty_ && appliedRevision_ == HierarchyRevision::Current()) return;
+void UILayoutPass::Apply(bool always) {
+    if (!always && !dirty_ && appliedRevision_ == HierarchyRevision::Current()) return;
     if (!groups_.empty() || !fitters_.empty()) {
         for (ContentSizeFitter* fitter : ByDepth(fitters_, true)) fitter->Fit();
         for (LayoutGroup* group : ByDepth(groups_, false)) group->Arrange();

@@ -21,8 +21,9 @@ public:
     void Remove(LayoutGroup* group);
     void Add(ContentSizeFitter* fitter);
     void Remove(ContentSizeFitter* fitter);
-    /// Places what the groups and fitters control, if anything changed since the last run.
-    void Apply();
+    /// Places what the groups and fitters control, if anything changed since the last run or
+    /// `always`.
+    void Apply(bool always = false);
 
 private:
     std::vector<Ref<LayoutGroup>> groups_;

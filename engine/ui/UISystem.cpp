@@ -39,14 +39,15 @@ void UISystem::Register(Canvas* canvas) {
     for (auto& c : canvases_)
         if (c.Get() == canvas) return;
     canvases_.emplace_back(canvas);
-    stale_ = true;
+    // World canvases are never routed to.
+    if (canvas->renderMode() == Canvas::RenderMode::Screen) stale_ = true;
 }
 
 void UISystem::Unregister(Canvas* canvas) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [&](const Ref<Canvas>& c) { return !c || c.Get() == canvas; }),
                     canvases_.end());
-    stale_ = true;
+    if (canvas->renderMode() == Canvas::RenderMode::Screen) stale_ = true;
 }
 
 std::vector<Canvas*> UISystem::ScreenCanvases() const {

@@ -1,7 +1,6 @@
 #include "src/world/RenderTestScene.h"
 
 #include <cmath>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -24,7 +24,12 @@ int GlCanvasDrawer::Draw(Canvas& canvas, const Matrix4& worldToClip, bool depthT
     const auto& elements = canvas.Rebuild();
     ui_.SyncGlyphs(glyphs_);
     ui_.Begin(worldToClip, depthTest);
-    for (const UIElement& e : elements) DrawElement(e, pixelsPerUnit, !depthTest);
+    for (const UIElement& e : elements) {
+        // Scroll views cut their rows at the view's edges; their clip is in screen pixels.
+        ui_.SetClip(e.clipped && !depthTest ? &e.clip : nullptr);
+        DrawElement(e, pixelsPerUnit, !depthTest);
+    }
+    ui_.SetClip(nullptr);
     if (!depthTest) navigation_.Draw(canvas, pixelsPerUnit);
     // Text may have baked new glyphs this canvas: upload before the batch draws.
     ui_.SyncGlyphs(glyphs_);

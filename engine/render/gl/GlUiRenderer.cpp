@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -249,7 +250,23 @@ void GlUiRenderer::Flush() {
     vertices_.clear();
 }
 
+void GlUiRenderer::SetClip(const UIRect* pixels) {
+    if (!pixels ? !clipping_ : clipping_ && *pixels == clip_) return;
+    Flush();
+    clipping_ = pixels != nullptr;
+    if (!clipping_) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    clip_ = *pixels;
+    const int x0 = static_cast<int>(std::floor(clip_.x)), y0 = static_cast<int>(std::floor(clip_.y));
+    const int x1 = static_cast<int>(std::ceil(clip_.x + clip_.width)), y1 = static_cast<int>(std::ceil(clip_.y + clip_.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+}
+
 void GlUiRenderer::End() {
+    SetClip(nullptr);
     Flush();
     batchPage_ = -1;
     glDisable(GL_BLEND);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/UIRect.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlyphAtlas.h"
 
@@ -41,6 +42,9 @@ public:
     /// Glyphs laid out by the atlas, placed with their box's top-left at `origin`.
     /// Glyph boxes are y-down from `origin`, the top-left of the text in element space.
     void Glyphs(const Matrix4& m, const std::vector<GlyphQuad>& glyphs, Vector2 origin, float scale = 1.0f, float alpha = 1.0f);
+    /// Draws what follows only inside `pixels` (target pixels, origin lower-left), or
+    /// everywhere when null: the view of a scroll list.
+    void SetClip(const UIRect* pixels);
     /// Draws what was queued.
     void End();
 
@@ -59,6 +63,8 @@ private:
     std::vector<unsigned> glyphVersions_;
     std::vector<float> vertices_;
     int batchPage_ = -1;
+    bool clipping_ = false;
+    UIRect clip_;
     int drawCalls_ = 0;
     Matrix4 matrix_{1.0f};
 };

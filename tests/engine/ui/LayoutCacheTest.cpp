@@ -53,6 +53,10 @@ TEST_F(LayoutCacheTest, EveryInterfaceChangeIsLaidOutOnceAndSceneChangesAreNot) 
     auto* group = button->gameObject()->AddComponent<PanelGroup>();
     GameObject* prop = GameObject::Create("Prop");
     GameObject* holder = GameObject::Create("CanvasHolder");
+    // A label over a bidder, laid out once as the window does when it draws it.
+    Canvas* overBidder = UIBuilder::WorldCanvas("BidderLabel", prop, {300, 100});
+    TextLabel* bid = UIBuilder::Text(overBidder, {.text = "$100"});
+    overBidder->Rebuild();
     PressFrame();
     struct Row {
         const char* name;
@@ -78,6 +82,8 @@ TEST_F(LayoutCacheTest, EveryInterfaceChangeIsLaidOutOnceAndSceneChangesAreNot) 
         {"plain ancestor of the canvas hidden", [&] { holder->SetActive(false); }, 1},
         {"plain ancestor of the canvas shown", [&] { holder->SetActive(true); }, 1},
         {"scene object moved", [&] { prop->transform()->SetPosition({3, 4, 5}); }, 0},
+        {"world label turned to the camera", [&] { overBidder->transform()->SetRotation(Math::Euler({0, 40, 0})); }, 0},
+        {"world label's text moved", [&] { RectTransform::Of(bid)->SetAnchoredPosition({5, 5}); }, 0},
         {"scene object hidden", [&] { prop->SetActive(false); }, 0},
         {"scene object made", [&] { GameObject::Create("Other")->AddComponent<BoxCollider>(); }, 0},
         {"scene object destroyed", [&] { Destroy(GameObject::Find("Other")); }, 0},

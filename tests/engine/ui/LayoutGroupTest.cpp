@@ -181,6 +181,9 @@ TEST_F(UiTest, ScrollViewFollowsFingerAndWheelWithinItsContent) {
     EXPECT_TRUE(PointerDriver::Drag("Row0", {0, 250}));
     EXPECT_EQ(clicks, 1) << "a scroll is not a tap";
     EXPECT_EQ(scroll->ScrollOffset(), Vector2(0, 250));
+    // Row5 now straddles the view's bottom edge (y 390): only its part inside takes presses.
+    EXPECT_EQ(PointerDriver::HitAt({960, 415}).object->name(), "Row5");
+    EXPECT_EQ(PointerDriver::HitAt({960, 365}).object->name(), "Below");
     EXPECT_TRUE(PointerDriver::Drag("Scroll", {300, 5000}));
     EXPECT_EQ(scroll->ScrollOffset(), Vector2(0, 700)) << "held at the end, and not sideways";
 

@@ -57,7 +57,7 @@ TEST_F(UiTest, BuilderResultsFillRefFieldsAndWork) {
 
     EXPECT_EQ(hub.title->gameObject()->transform()->parent(), hub.pausePanel->transform());
     EXPECT_EQ(hub.title->fontSize(), 64.0f);
-    EXPECT_EQ(hub.title->alignment(), TextAlignment::TopLeft);
+    EXPECT_EQ(hub.title->alignment(), TextAlignment::Left);
     EXPECT_EQ(hub.title->color(), Color(1, 0, 0, 1));
     EXPECT_EQ(hub.pausePanel->GetComponent<Image>(), nullptr) << "a panel with no sprite or colour draws nothing";
     EXPECT_NE(hidden->GetComponent<Image>(), nullptr);

@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "support/GlTest.h"
@@ -150,6 +152,19 @@ TEST_F(GlRenderSystemTest, ImageFillCoversItsShareOfTheArea) {
     }
     image->SetFillAmount(0.0f);
     EXPECT_EQ(Bright(Draw(), x0, y0, x1, y1), 0);
+}
+
+TEST_F(GlRenderSystemTest, ScrollViewCutsItsRowsAtItsEdges) {
+    DarkCamera();
+    ScreenElement({10.0f, 10.0f});  // the canvas
+    // A view 60 pixels tall at the centre; its second row runs 30 pixels past its bottom edge.
+    ScrollView* scroll = UIBuilder::ScrollView(canvas_, {.size = Vector2(600.0f, 360.0f)});
+    for (int i = 0; i < 3; ++i) UIBuilder::Image(scroll->content, {.size = Vector2(0.0f, 270.0f)});
+    Picture p = Draw();
+    const int x0 = kWidth / 2 - 40, x1 = kWidth / 2 + 40;
+    EXPECT_GT(Bright(p, x0, kHeight / 2 - 28, x1, kHeight / 2 + 28), 80 * 50) << "the rows inside the view";
+    // Picture rows run down the screen.
+    EXPECT_EQ(Bright(p, 0, kHeight / 2 + 32, kWidth, kHeight), 0) << "a row drawn below its view";
 }
 
 TEST_F(GlRenderSystemTest, TinyAndMinimisedTargetsKeepRunning) {
