@@ -4,6 +4,13 @@
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/NavigationHUD.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/game/GameManager.h"
+#include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,6 +135,45 @@ TEST_F(GameplayHudTest, APedalIsHeldWhileAFingerIsOnItWhileTheOtherThumbSteers) 
     EXPECT_TRUE(hub->leftTurnBtn->IsHeld());
     PointerDriver::Release(2);
     EXPECT_FALSE(hub->leftTurnBtn->IsHeld());
+}
+
+class TownHudTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        bidtown::ItemGroupLibrary::RegisterAll();
+        bidtown::BuildList::Register();
+        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        Frames(1);
+    }
+    void TearDown() override {
+        bidtown::SceneCheck::ClearTownRules();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(TownHudTest, InTheTownThePauseTapLandsAndTheHudsGasPedalDrivesTheTruck) {
+    UIManager* hub = UIManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->pauseBtn) << "the town builds its HUD";
+    int pauses = 0;
+    hub->pauseBtn->onClick.AddListener([&] { ++pauses; });
+    EXPECT_TRUE(PointerDriver::Tap("pauseBtn")) << "nothing of the town's covers the pause button";
+    EXPECT_EQ(pauses, 1);
+
+    VehicleController* truck = bidtown::GameManager::Instance()->VehicleController();
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->gasButton.Get(), hub->gasBtn.Get());
+    EXPECT_EQ(truck->brakeButton.Get(), hub->breakBtn.Get());
+    EXPECT_EQ(truck->leftButton.Get(), hub->leftTurnBtn.Get());
+    EXPECT_EQ(truck->rightButton.Get(), hub->righTurnBtn.Get());
+    hub->vehicleControlsGO->SetActive(true);
+    ASSERT_TRUE(PointerDriver::Press("gasBtn"));
+    EXPECT_TRUE(truck->gasButton->IsHeld());
+    PointerDriver::Release();
+    EXPECT_FALSE(truck->gasButton->IsHeld());
+
+    EXPECT_TRUE(NavigationHUD::Instance()->playerTransform) << "the minimap has a player to centre on";
 }
 
 }  // namespace
