@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/NavigationHUD.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/platform/Log.h"
 #include "src/audio/SoundLibrary.h"
@@ -18,6 +19,7 @@
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PlayerLevelManager.h"
+#include "src/ui/GameplayHudBuilder.h"
 #include "src/ui/UIManager.h"
 #include "src/world/AuctionAreaBuilder.h"
 #include "src/world/AuctionEffectsBuilder.h"
@@ -92,7 +94,7 @@ GameManager* PlaceManagers() {
     GameObject::Create("EconomyManager", t)->AddComponent<EconomyManager>();
     GameObject::Create("PlayerLevelManager", t)->AddComponent<PlayerLevelManager>();
     SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
-    GameObject::Create("UIManager", t)->AddComponent<UIManager>();
+    GameplayHudBuilder::Build(*GameObject::Create("UIManager", t)->AddComponent<UIManager>());
     return GameObject::Create("GameManager", t)->AddComponent<GameManager>();
 }
 
@@ -124,6 +126,12 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     director.itemsInTruckHolder = truck.itemsHolder;
     director.vehicleCam = truck.chaseView;
     director.vehicleMinmapHUD = truck.truck->GetComponent<NavigationMarker>();
+    // The HUD's pedals drive it.
+    UIManager* ui = UIManager::Instance();
+    truck.controller->gasButton = ui->gasBtn;
+    truck.controller->brakeButton = ui->breakBtn;
+    truck.controller->leftButton = ui->leftTurnBtn;
+    truck.controller->rightButton = ui->righTurnBtn;
     record.vehicleDoor = truck.driverDoor;
     record.vehicleBedTrigger = truck.bedTrigger;
     for (GameObject* floor : truck.bedFloors) record.vehicleBedFloors.emplace_back(floor);
@@ -147,6 +155,10 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     // Last of the roots: the rig takes the views after they have all moved.
     PlayerRigBuilder::BuildOutputCamera(rig);
     director.fpsCam = rig.outputCamera;
+    // The minimap starts around the player on foot.
+    NavigationHUD* nav = NavigationHUD::Instance();
+    nav->SetPlayerCamera(rig.outputCamera->transform());
+    nav->SetPlayerTransform(rig.player->transform());
     director.confettiSpawnPoint = rig.confettiSpawnPoint->transform();
     record.pickedItemViewCam = rig.heldItemCamera;
     record.cameraRig = rig.rig;
