@@ -20,17 +20,30 @@
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
 
 namespace {
 
-/// The scene's index in the build list (the first when no name is given), or -1 with a message.
-int SceneIndex(const std::string& name) {
-    if (name.empty()) return 0;
-    const int index = engine::SceneManager::BuildIndexOf(name);
-    if (index < 0) {
-        std::cerr << "bidtown: no scene named \"" << name << "\" in the build list\n";
-    }
-    return index;
+/// Whether the named scene exists (any name does when none is given), with a message if not.
+bool SceneExists(const std::string& name) {
+    if (name.empty() || engine::SceneManager::HasScene(name)) return true;
+    std::cerr << "bidtown: no scene named \"" << name << "\"\n";
+    return false;
+}
+
+/// Loads the named scene, or the first of the build list when no name is given.
+void LoadScene(const std::string& name) {
+    if (name.empty()) engine::SceneManager::LoadScene(0);
+    else engine::SceneManager::LoadScene(name);
+}
+
+/// A scene that refused to start says why on stderr; the exit code tells scripts.
+int RefusedScene() {
+    const auto& problems = bidtown::SceneCheck::Refusal();
+    if (problems.empty()) return 0;
+    std::cerr << "bidtown: the scene refuses to start; it lacks:\n";
+    for (const std::string& p : problems) std::cerr << "  " << p << "\n";
+    return 3;
 }
 
 }  // namespace
@@ -93,14 +106,18 @@ int main(int argc, char** argv) {
 
     bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::BuildList::Register();
-    const int sceneIndex = SceneIndex(scene);
-    if (sceneIndex < 0) return 2;
+    if (!SceneExists(scene)) return 2;
     engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
 
     if (headless) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
-        engine::SceneManager::LoadScene(sceneIndex);
+        LoadScene(scene);
+        if (const int refused = RefusedScene()) {
+            engine::Engine::Reset();
+            engine::Log::CloseFile();
+            return refused;
+        }
         engine::HeadlessRunner::RunSeconds(seconds);
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
@@ -115,14 +132,20 @@ int main(int argc, char** argv) {
     options.window.fullscreen = fullscreen;
     options.seconds = seconds;
     options.screenshotPath = screenshot;
-    options.onStart = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+    options.onStart = [scene] {
+        LoadScene(scene);
+        if (!bidtown::SceneCheck::Refusal().empty()) engine::SdlWindowRunner::RequestQuit();
+    };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
     const int code = engine::SdlWindowRunner::Run(options);
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
-        engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) + " ms");
+        engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) +
+                          " ms (logic " + std::to_string(t.logicMs) + ", drawing " + std::to_string(t.drawMs) + ", swap " +
+                          std::to_string(t.swapMs) + ")");
     engine::Engine::Reset();
     engine::Log::CloseFile();
+    if (const int refused = RefusedScene()) return refused;
     return code;
 }

@@ -14,6 +14,7 @@ namespace {
 
 struct SceneState {
     std::vector<SceneDefinition> buildList;
+    std::vector<SceneDefinition> outsideBuildList;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> templates;
@@ -36,21 +37,23 @@ void RefuseIndex(int index) {
 
 }  // namespace
 
-void SceneManager::ActivateScene(int index) {
+void SceneManager::ActivateScene(const SceneDefinition& definition, int index) {
     SceneState& s = S();
     if (s.active) {
         Engine::NotifySceneUnloading(*s.active);
         s.active->DestroyAll();
     }
     // The old objects are already gone for the game; their memory waits for the frame end.
-    auto scene = std::make_unique<Scene>(s.buildList[index].name, index, true);
+    // A copy: the builder may change the lists it came from.
+    const SceneDefinition def = definition;
+    auto scene = std::make_unique<Scene>(def.name, index, true);
     Scene* raw = scene.get();
     std::unique_ptr<Scene> old = std::move(s.active);
     s.active = std::move(scene);
     raw->building_ = true;
     {
         Scene::CreationScope scope(raw);
-        if (s.buildList[index].build) s.buildList[index].build();
+        if (def.build) def.build();
     }
     raw->building_ = false;
     for (GameObject* root : raw->GetRootGameObjects()) Lifecycle::Awaken(root);
@@ -61,7 +64,21 @@ void SceneManager::AddToBuildList(std::string name, std::function<void()> build)
     S().buildList.push_back({std::move(name), std::move(build)});
 }
 
-void SceneManager::ClearBuildList() { S().buildList.clear(); }
+void SceneManager::ClearBuildList() {
+    S().buildList.clear();
+    S().outsideBuildList.clear();
+}
+
+void SceneManager::AddOutsideBuildList(std::string name, std::function<void()> build) {
+    S().outsideBuildList.push_back({std::move(name), std::move(build)});
+}
+
+bool SceneManager::HasScene(const std::string& name) {
+    if (BuildIndexOf(name) >= 0) return true;
+    for (const SceneDefinition& d : S().outsideBuildList)
+        if (d.name == name) return true;
+    return false;
+}
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
@@ -97,7 +114,14 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!ValidIndex(buildIndex)) return RefuseIndex(buildIndex);
-    ActivateScene(buildIndex);
+    ActivateScene(S().buildList[buildIndex], buildIndex);
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (const int index = BuildIndexOf(name); index >= 0) return LoadScene(index);
+    for (const SceneDefinition& d : S().outsideBuildList)
+        if (d.name == name) return ActivateScene(d, -1);
+    Log::Error("No scene named '" + name + "' in the build list or outside it");
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
@@ -123,7 +147,7 @@ void SceneManager::ProcessLoads() {
     }
     if (!op->allowSceneActivation) return;
     loads.erase(loads.begin());
-    ActivateScene(op->sceneIndex_);
+    ActivateScene(S().buildList[op->sceneIndex_], op->sceneIndex_);
     op->progress_ = 1.0f;
     op->done_ = true;
 }
@@ -161,6 +185,7 @@ void SceneManager::Reset() {
     s.persistent.reset();
     s.templates.reset();
     s.buildList.clear();
+    s.outsideBuildList.clear();
 }
 
 }  // namespace engine

@@ -38,14 +38,24 @@ private:
 class SceneManager {
 public:
     static void AddToBuildList(std::string name, std::function<void()> build);
+    /// Clears the build list and the scenes kept outside it.
     static void ClearBuildList();
     static int sceneCountInBuildSettings();
+    /// -1 for a name outside the build list (scenes kept outside it included).
     static int BuildIndexOf(const std::string& name);
+    /// A scene reachable by name only (test scenes): it takes no index, so the build list's
+    /// indices and count stay those of the game's scenes. Its scene's build index is -1.
+    static void AddOutsideBuildList(std::string name, std::function<void()> build);
+    /// A scene of the build list or outside it has this name.
+    static bool HasScene(const std::string& name);
 
     static Scene* GetActiveScene();
     /// Replaces the active scene at once. An index outside the build list is refused with an
     /// error line.
     static void LoadScene(int buildIndex);
+    /// Replaces the active scene at once with the named one, from the build list or outside
+    /// it. An unknown name is refused with an error line.
+    static void LoadScene(const std::string& name);
     /// Starts a background load; the scene switches at the end of a later frame (null and an
     /// error line for an index outside the build list).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
@@ -70,8 +80,9 @@ public:
     static constexpr int kLoadFrames = 6;
 
 private:
-    /// Unloads the active scene and builds the one at `index` in its place.
-    static void ActivateScene(int index);
+    /// Unloads the active scene and builds `definition` in its place, with `index` as its
+    /// build index.
+    static void ActivateScene(const SceneDefinition& definition, int index);
 };
 
 }  // namespace engine

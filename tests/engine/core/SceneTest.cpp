@@ -108,3 +108,23 @@ TEST_F(SceneTest, ARoutineOnAKeptObjectRunsAcrossTheSceneChangeItCauses) {
     EXPECT_TRUE(loader->finished);
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
 }
+
+TEST_F(SceneTest, ASceneOutsideTheBuildListLoadsByNameAndTakesNoIndex) {
+    SceneManager::AddOutsideBuildList("Lab", [] { BuildScene(7); });
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2) << "the game's indices stay as they are";
+    EXPECT_EQ(SceneManager::BuildIndexOf("Lab"), -1);
+    EXPECT_TRUE(SceneManager::HasScene("Lab"));
+    EXPECT_TRUE(SceneManager::HasScene("Town"));
+    EXPECT_FALSE(SceneManager::HasScene("Nowhere"));
+
+    SceneManager::LoadScene(std::string("Lab"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Lab");
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), -1);
+    EXPECT_EQ(Director::Instance()->scene, 7);
+
+    SceneManager::LoadScene(std::string("Town"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1) << "a build-list name loads with its index";
+    SceneManager::LoadScene(std::string("Nowhere"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Town");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No scene named 'Nowhere'"));
+}
