@@ -20,6 +20,7 @@
 #include "src/world/AuctionAreaBuilder.h"
 #include "src/world/AuctionEffectsBuilder.h"
 #include "src/world/PawnShopBuilder.h"
+#include "src/world/PlayerControlsWiring.h"
 #include "src/world/PlayerRigBuilder.h"
 #include "src/world/SceneCheck.h"
 #include "src/world/TownDecorationBuilder.h"
@@ -98,6 +99,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         AuctionAreaResult built = AuctionAreaBuilder::Build(world, AreaPlan(area));
         record.auctionAreaSpawnPoints.push_back(built.spawnPoints);
         record.auctionAreaEntranceTriggers.emplace_back(built.entranceTrigger);
+        PlayerControlsWiring::WireAuctionAreaEntrance(built.entranceTrigger);
         director.auctionStartPoints.push_back(built.startPoints);
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
@@ -107,6 +109,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
 void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) {
     PawnShopResult shop = PawnShopBuilder::Build(world, {-11.0f, 0.0f, 60.0f}, -90.0f);
     director.pawnShopEntranceCol = shop.entranceTrigger;
+    PlayerControlsWiring::WirePawnShopEntrance(shop.entranceTrigger);
     director.pawnShopVitualCamGO = shop.cameraView;
     director.hudIndicators.emplace_back(Marker(shop.frontMarkerPlace, WorldKit::Rgb(250, 204, 60)));
     director.hudIndicators.emplace_back(Marker(shop.yardMarkerPlace, WorldKit::Rgb(250, 204, 60)));
@@ -115,6 +118,7 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
 
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     TruckResult truck = TruckBuilder::Build(kParkingPlace, 0.0f);
+    PlayerControlsWiring::WireTruck(truck);
     director.playerVehicle = truck.truck;
     director.vehicleController = truck.controller;
     director.itemsInTruckHolder = truck.itemsHolder;
@@ -132,6 +136,7 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
 
 void BuildPlayer(GameManager& director, TownRecord& record) {
     PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
+    PlayerControlsWiring::WirePlayer(rig);
     record.player = rig.player;
     record.playerCamPos = rig.cameraHolder;
     record.walkingView = rig.walkingView;
@@ -151,6 +156,8 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
 }  // namespace
 
 void TownScene::Build() {
+    // Before anything reads it: the look takes the sensitivity at its start.
+    PlayerControlsWiring::EnsureLookSensitivity();
     const TownPlan plan = TownPlan::Standard();
     BuildSun();
     GameObject* world = GameObject::Create("Town");
