@@ -2,60 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
-#include "src/auction/ItemGroupLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
-#include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
-#include "src/world/SceneCheck.h"
-#include "support/EngineTest.h"
+#include "TownFixture.h"
 
 using namespace bidtown;
 using namespace engine;
 
 namespace {
 
-/// The real town with its truck on Main Street, heading north, driven by four stand-in pedals
-/// that the interface hub and the truck both hold (as the HUD's would be).
-class TruckHandlingTest : public testing_support::EngineTest {
+/// The town's truck on Main Street, heading north, driven by the stand-in pedals.
+class TruckHandlingTest : public testing_support::TownFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        BuildList::Register();
+        TownFixture::SetUp();
         PrefManager::SetIsTutorialCompleted(1);
-        SceneManager::LoadScene("Town");
-        GameManager* director = GameManager::Instance();
-        truck = director->vehicleController.Get();
-        body = truck->body();
-        UIManager* ui = UIManager::Instance();
-        GameObject* pedals = GameObject::Create("TestPedals");
-        auto pedal = [&](const char* name) { return GameObject::Create(name, pedals->transform())->AddComponent<VehicleButton>(); };
-        ui->gasBtn = truck->gasButton = gas = pedal("gas");
-        ui->breakBtn = truck->brakeButton = brake = pedal("brake");
-        ui->leftTurnBtn = truck->leftButton = left = pedal("left");
-        ui->righTurnBtn = truck->rightButton = right = pedal("right");
-        truck->driver = pedals;
-        body->SetPosition({3.0f, 0.8f, -70.0f});
-        body->SetRotation(Math::Identity);
+        LoadTown();
+        truck->driver = GameObject::Find("TestPedals");
+        PlaceTruck({3.0f, 0.0f, -70.0f}, Math::Forward);
         Seconds(1.0f);
     }
-    void TearDown() override {
-        SceneCheck::ClearTownRules();
-        EngineTest::TearDown();
-    }
     float Heading() const { return truck->transform()->eulerAngles().y; }
-
-    VehicleController* truck = nullptr;
-    Rigidbody* body = nullptr;
-    VehicleButton *gas = nullptr, *brake = nullptr, *left = nullptr, *right = nullptr;
 };
 
 }  // namespace
@@ -94,9 +66,7 @@ TEST_F(TruckHandlingTest, ReversingWithRightHeldTurnsTheNoseLeftLikeACar) {
 TEST_F(TruckHandlingTest, StaysOnItsWheelsSteeringOverTheKerbs) {
     for (float speed : {30.0f, 60.0f, 100.0f}) {
         SCOPED_TRACE(speed);
-        body->SetPosition({3.0f, 0.8f, -70.0f});
-        body->SetRotation(Math::Identity);
-        body->velocity = body->angularVelocity = Vector3(0.0f);
+        PlaceTruck({3.0f, 0.0f, -70.0f}, Math::Forward);
         Seconds(1.0f);
         gas->SetHeld(true);
         for (int i = 0; i < 600 && truck->speed < speed; ++i) Frames(1);
