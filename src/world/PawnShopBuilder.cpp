@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "src/core/GameLayers.h"
 #include "src/core/GameTags.h"
@@ -51,7 +53,26 @@ void BuildShell(Transform* shop) {
                    WorldKit::Rgb(40, 30, 20));
 }
 
+/// A panel that gives off a little light of its own: the sun does not reach inside.
+void LitPanel(Transform* shop, const char* name, Vector3 at, Vector3 size, Color color, float glow) {
+    GameObject* panel = WorldKit::Box(name, shop, at, size, color);
+    panel->GetComponent<MeshRenderer>()->material()->SetColor("_EmissionColor", Color(Vector3(color), glow));
+}
+
 void BuildInterior(Transform* shop) {
+    const float half = PawnShopBuilder::kWidth * 0.5f;
+    const float depth = PawnShopBuilder::kDepth;
+    const Color cream = WorldKit::Rgb(242, 230, 204);
+    LitPanel(shop, "WallPanelLeft", {-half + kWall + 0.02f, kHeight * 0.5f, depth * 0.5f}, {0.03f, kHeight - 0.2f, depth - 0.6f},
+             cream, 0.22f);
+    LitPanel(shop, "WallPanelRight", {half - kWall - 0.02f, kHeight * 0.5f, depth * 0.5f}, {0.03f, kHeight - 0.2f, depth - 0.6f},
+             cream, 0.22f);
+    LitPanel(shop, "WallPanelBack", {0.0f, kHeight * 0.5f, depth - kWall - 0.02f}, {PawnShopBuilder::kWidth - 0.6f, kHeight - 0.2f, 0.03f},
+             cream, 0.22f);
+    LitPanel(shop, "Ceiling", {0.0f, kHeight - 0.02f, depth * 0.5f}, {PawnShopBuilder::kWidth - 0.6f, 0.03f, depth - 0.6f},
+             WorldKit::Rgb(250, 248, 240), 0.3f);
+    for (float x : {-3.5f, 0.0f, 3.5f})
+        LitPanel(shop, "CeilingLamp", {x, kHeight - 0.06f, 6.0f}, {1.6f, 0.05f, 0.5f}, WorldKit::Rgb(255, 250, 230), 0.9f);
     WorldKit::Block("Counter", shop, {0.0f, 0.55f, 7.0f}, {7.0f, 1.1f, 0.8f}, kCounter);
     WorldKit::Box("CounterTop", shop, {0.0f, 1.13f, 7.0f}, {7.2f, 0.06f, 0.95f}, kTrim);
     // Shelves of goods along the back wall, for something to look at while selling.
@@ -78,8 +99,8 @@ GameObject* BuildDealer(Transform* shop) {
     };
     part(PrimitiveType::Capsule, "Body", {0.0f, 0.95f, 0.0f}, {0.7f, 0.55f, 0.5f}, WorldKit::Rgb(60, 90, 150));
     part(PrimitiveType::Sphere, "Head", {0.0f, 1.68f, 0.0f}, Vector3(0.36f), WorldKit::Rgb(226, 180, 140));
-    part(PrimitiveType::Box, "Cap", {0.0f, 1.86f, 0.03f}, {0.38f, 0.1f, 0.4f}, WorldKit::Rgb(200, 50, 40));
-    part(PrimitiveType::Box, "Apron", {0.0f, 0.95f, 0.24f}, {0.5f, 0.8f, 0.04f}, WorldKit::Rgb(240, 230, 210));
+    part(PrimitiveType::Box, "Cap", {0.0f, 1.86f, -0.05f}, {0.36f, 0.1f, 0.46f}, WorldKit::Rgb(200, 50, 40));
+    part(PrimitiveType::Box, "Apron", {0.0f, 0.95f, -0.24f}, {0.5f, 0.8f, 0.04f}, WorldKit::Rgb(240, 230, 210));
     return dealer;
 }
 
@@ -95,7 +116,7 @@ PawnShopResult PawnShopBuilder::Build(Transform* parent, Vector3 position, float
     result.dealer = BuildDealer(t);
     result.entranceTrigger = WorldKit::Trigger("PawnShopEntrance", t, {0.0f, 1.5f, -1.5f}, {4.0f, 3.0f, 3.0f}, "Untagged");
     // Over the customer's shoulder, the dealer and the counter in view.
-    result.cameraView = WorldKit::Node("PawnShopCameraView", t, {1.2f, 1.8f, 4.6f});
+    result.cameraView = WorldKit::Node("PawnShopCameraView", t, {1.3f, 1.9f, 3.6f});
     result.cameraView->transform()->LookAt(t->TransformPoint({0.0f, 1.45f, 8.2f}));
     auto* view = result.cameraView->AddComponent<VirtualCamera>();
     view->priority = 20;

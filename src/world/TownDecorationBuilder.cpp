@@ -68,6 +68,12 @@ void BuildHouse(Transform* parent, Vector3 at, float yaw, Dice& dice) {
         const Color roof = kRoofs[dice.Pick(4)];
         WorldKit::Box("RoofFront", t, {0.0f, height + rise, depth * 0.25f - 0.2f}, {width + 0.6f, 0.2f, slab}, roof,
                       {pitch, 0.0f, 0.0f});
+        // The gable ends: a square prism turned on its edge and flattened to the roof's slope;
+        // its lower half is inside the walls.
+        GameObject* gable = WorldKit::Node("Gable", t, {0.0f, height, depth * 0.5f});
+        gable->transform()->SetLocalScale({1.0f, std::tan(glm::radians(-pitch)), 1.0f});
+        WorldKit::Box("GableFill", gable->transform(), Vector3(0.0f), {width - 0.02f, depth * 0.7071f, depth * 0.7071f}, wall,
+                      {45.0f, 0.0f, 0.0f});
         WorldKit::Box("RoofBack", t, {0.0f, height + rise, depth * 0.75f + 0.2f}, {width + 0.6f, 0.2f, slab}, roof,
                       {-pitch, 0.0f, 0.0f});
         for (float x : {-width * 0.3f, width * 0.3f})
@@ -168,11 +174,12 @@ void BuildTreesOnGrass(Transform* parent, const TownPlan& plan, Dice& dice) {
 }
 
 void BuildHills(Transform* parent, Dice& dice) {
-    const Vector2 centre{0.0f, 200.0f};
-    for (int i = 0; i < 22; ++i) {
-        const float angle = glm::radians(i * 360.0f / 22.0f + dice.Range(-6.0f, 6.0f));
-        const float distance = dice.Range(430.0f, 520.0f);
-        const Vector2 p = centre + Vector2(std::sin(angle), std::cos(angle)) * distance;
+    // On an oval round the long town, near enough to show through the haze.
+    const Vector2 centre{0.0f, 210.0f};
+    for (int i = 0; i < 26; ++i) {
+        const float angle = glm::radians(i * 360.0f / 26.0f + dice.Range(-5.0f, 5.0f));
+        const float stretch = dice.Range(1.0f, 1.15f);
+        const Vector2 p = centre + Vector2(std::sin(angle) * 290.0f, std::cos(angle) * 430.0f) * stretch;
         const float width = dice.Range(170.0f, 260.0f);
         const float height = dice.Range(50.0f, 95.0f);
         const Color green = glm::mix(WorldKit::Rgb(96, 150, 84), WorldKit::Rgb(124, 160, 120), dice.Next());

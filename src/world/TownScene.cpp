@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/VehicleEnterExit.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/platform/Log.h"
 #include "src/audio/SoundLibrary.h"
@@ -38,8 +40,8 @@ namespace {
 
 /// Where the truck waits and the player starts, in the parking lot at the south end.
 const Vector3 kParkingPlace{21.0f, 0.0f, -3.0f};
-const Vector3 kPlayerStart{14.0f, 0.0f, -12.0f};
-constexpr float kPlayerYaw = -12.0f;
+const Vector3 kPlayerStart{10.5f, 0.0f, -14.0f};
+constexpr float kPlayerYaw = -4.0f;
 
 AuctionAreaPlan AreaPlan(int area) {
     AuctionAreaPlan plan;
@@ -74,7 +76,9 @@ NavigationMarker* Marker(GameObject* place, Color color) {
     return marker;
 }
 
-void BuildSun() {
+/// The sun, and a haze light enough to see down a street to the hills.
+void BuildSky() {
+    Scene::CreationTarget()->Extension<RenderSettings>().fogDensity = 0.0042f;
     GameObject* sun = WorldKit::Node("Sun", nullptr, {0.0f, 80.0f, 0.0f}, {52.0f, -35.0f, 0.0f});
     auto* light = sun->AddComponent<Light>();
     light->color = WorldKit::Rgb(255, 246, 226);
@@ -159,7 +163,7 @@ void TownScene::Build() {
     // Before anything reads it: the look takes the sensitivity at its start.
     PlayerControlsWiring::EnsureLookSensitivity();
     const TownPlan plan = TownPlan::Standard();
-    BuildSun();
+    BuildSky();
     GameObject* world = GameObject::Create("Town");
     TownGroundBuilder::Build(world->transform(), plan);
     TownDecorationBuilder::Build(world->transform(), plan);
@@ -169,6 +173,11 @@ void TownScene::Build() {
     BuildPawnShop(world->transform(), *director, *record);
     BuildTruck(world->transform(), *director, *record);
     BuildPlayer(*director, *record);
+    // Everything of the town that never moves becomes a few hundred meshes; the doors lift.
+    std::vector<Transform*> doors;
+    for (const AuctionStartPoints& area : director->auctionStartPoints)
+        for (const auto& door : area.auctionHouseDoors) doors.push_back(door.Get());
+    WorldKit::MergeStatic(world, doors, 60.0f);
     if (SceneCheck::Enforce(SceneCheck::Town(*director, *record), "Town")) Log::Info("Town built");
 }
 

@@ -98,13 +98,6 @@ TEST_F(TownSceneTest, EachAreaRecordsOneDoorStartPointAndHolderPerUnit) {
             EXPECT_EQ(lots.auctionStartPoint[i].Get(), start);
             // The door opens by lifting to the area's height, clear of the opening.
             EXPECT_GT(starts.doorTargetYPos - door->localPosition().y, door->localScale().y * 0.99f);
-            // The lot's floor is 3.2 m square and centred under the spawn point.
-            Transform* floor = spawn->parent()->Find("Floor");
-            ASSERT_NE(floor, nullptr);
-            EXPECT_FLOAT_EQ(floor->localScale().x, StorageUnitBuilder::kFloorSize);
-            EXPECT_FLOAT_EQ(floor->localScale().z, StorageUnitBuilder::kFloorSize);
-            EXPECT_NEAR(glm::length(Vector2(floor->position().x - spawn->position().x, floor->position().z - spawn->position().z)), 0.0f,
-                        1e-3f);
             // The player at the start point faces the door; the two opponents face the player.
             Vector3 toDoor = door->position() - start->position();
             toDoor.y = 0.0f;
@@ -119,6 +112,21 @@ TEST_F(TownSceneTest, EachAreaRecordsOneDoorStartPointAndHolderPerUnit) {
         }
         EXPECT_TRUE(Record().auctionAreaEntranceTriggers.at(area)->GetComponent<Collider>()->isTrigger);
     }
+}
+
+TEST_F(TownSceneTest, AUnitsLotFloorIsCentredOnItsSpawnPointAndItsDoorLiftsClear) {
+    const StorageUnitStyle style{2.6f, Color(1.0f), Color(1.0f), Color(1.0f)};
+    const StorageUnitPlaces unit = StorageUnitBuilder::Build(nullptr, 1, {5.0f, 0.0f, 3.0f}, 90.0f, style);
+    Transform* floor = unit.spawnPoint->parent()->Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_FLOAT_EQ(floor->localScale().x, 3.2f);
+    EXPECT_FLOAT_EQ(floor->localScale().z, 3.2f);
+    EXPECT_NEAR(floor->position().x, unit.spawnPoint->position().x, 1e-4f);
+    EXPECT_NEAR(floor->position().z, unit.spawnPoint->position().z, 1e-4f);
+    // Open, the door's bottom is above the opening; the header above hides the door.
+    const float open = StorageUnitBuilder::OpenDoorHeight(style.doorHeight);
+    EXPECT_GT(open - style.doorHeight * 0.5f, style.doorHeight);
+    EXPECT_GE(StorageUnitBuilder::Height(style.doorHeight), open + style.doorHeight * 0.5f);
 }
 
 TEST_F(TownSceneTest, TagsLayersAndCamerasAreThoseTheGameTests) {
