@@ -62,6 +62,8 @@ PhysicsWorld::PhysicsWorld() {
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    // Bounds are refreshed for what moves only: a static's are set when it is placed.
+    world_->setForceUpdateAllAabbs(false);
     world_->setGravity(bt::ToBt(Physics::gravity()));
 }
 
@@ -230,8 +232,10 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     rt.chainStamp = 0;
     rt.object->setWorldTransform(rt.lastPose);
     rt.object->setInterpolationWorldTransform(rt.lastPose);
-    // Triggers and characters must keep meeting resting bodies; statics need no activity.
+    // Triggers and characters must keep meeting resting bodies; statics need no activity, and
+    // resting, Bullet leaves their bounds alone each step.
     if (c->isTrigger || c->IsCharacter()) rt.object->setActivationState(DISABLE_DEACTIVATION);
+    else rt.object->setActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(rt.object.get(), groupBits, mask);
     rt.inWorld = true;
 }

@@ -16,7 +16,7 @@ TownPlan TownPlan::Standard() {
         {{-140.0f, 470.0f}, {140.0f, 470.0f}, 10.0f, false},
     };
     plan.lots = {
-        {{8.0f, -22.0f}, {34.0f, 22.0f}},       // the truck's parking lot
+        {{9.5f, -22.0f}, {34.0f, 22.0f}},       // the truck's parking lot
         {{-30.0f, 50.0f}, {-9.0f, 72.0f}},      // the pawn shop and its yard
         {{44.0f, 146.0f}, {76.0f, 196.0f}},     // auction area 1
         {{-76.0f, 306.0f}, {-44.0f, 332.0f}},   // auction area 2

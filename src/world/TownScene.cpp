@@ -173,11 +173,6 @@ void TownScene::Build() {
     BuildPawnShop(world->transform(), *director, *record);
     BuildTruck(world->transform(), *director, *record);
     BuildPlayer(*director, *record);
-    // Everything of the town that never moves becomes a few hundred meshes; the doors lift.
-    std::vector<Transform*> doors;
-    for (const AuctionStartPoints& area : director->auctionStartPoints)
-        for (const auto& door : area.auctionHouseDoors) doors.push_back(door.Get());
-    WorldKit::MergeStatic(world, doors, 60.0f);
     if (SceneCheck::Enforce(SceneCheck::Town(*director, *record), "Town")) Log::Info("Town built");
 }
 

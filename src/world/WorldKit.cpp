@@ -1,6 +1,5 @@
 #include "src/world/WorldKit.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -151,81 +150,6 @@ GameObject* WorldKit::Sign(const std::string& name, Transform* parent, Vector3 p
     label->SetAlignment(TextAlignment::Center);
     label->SetColor(textColor);
     return sign;
-}
-
-void WorldKit::MergeStatic(GameObject* root, const std::vector<Transform*>& moving, float cellSize) {
-    struct Batch {
-        Color color, emission;
-        int cellX, cellZ;
-        std::shared_ptr<Mesh> mesh;
-    };
-    std::vector<Batch> batches;
-    std::vector<MeshRenderer*> merged;
-    const Matrix4 toRoot = root->transform()->worldToLocalMatrix();
-    const auto isMoving = [&](const GameObject* go) {
-        for (const Transform* t = go->transform(); t && t != root->transform(); t = t->parent())
-            for (const Transform* m : moving)
-                if (t == m) return true;
-        return false;
-    };
-    root->Visit([&](GameObject* go) {
-        auto* r = go->GetComponent<MeshRenderer>();
-        if (!r || !r->mesh || r->materials.size() != 1 || !r->materials[0] || go->layer() != 0) return true;
-        const Material& m = *r->materials[0];
-        if (m.shader != ShaderKind::Lit || m.color().w < 1.0f || isMoving(go)) return true;
-        const Matrix4 model = toRoot * go->transform()->localToWorldMatrix();
-        const Vector3 centre(model[3]);
-        const int cx = static_cast<int>(std::floor(centre.x / cellSize)), cz = static_cast<int>(std::floor(centre.z / cellSize));
-        const Color emission = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : Color(0.0f);
-        Batch* batch = nullptr;
-        for (Batch& b : batches)
-            if (b.color == m.color() && b.emission == emission && b.cellX == cx && b.cellZ == cz) batch = &b;
-        if (!batch) {
-            batches.push_back({m.color(), emission, cx, cz, std::make_shared<Mesh>()});
-            batch = &batches.back();
-        }
-        Mesh& out = *batch->mesh;
-        const Mesh& in = *r->mesh;
-        const auto base = static_cast<std::uint32_t>(out.vertices.size());
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
-        // Each mesh is kept about its square's middle, so the renderer can tell what is in view.
-        const Vector3 middle{(static_cast<float>(cx) + 0.5f) * cellSize, 0.0f, (static_cast<float>(cz) + 0.5f) * cellSize};
-        for (std::size_t i = 0; i < in.vertices.size(); ++i) {
-            out.vertices.push_back(Vector3(model * Vector4(in.vertices[i], 1.0f)) - middle);
-            out.normals.push_back(glm::normalize(normals * in.normals[i]));
-            out.uv.push_back(i < in.uv.size() ? in.uv[i] : Vector2(0.0f));
-        }
-        // A mirroring scale turns the winding inside out.
-        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        for (std::size_t t = 0; t + 2 < in.indices.size(); t += 3) {
-            out.indices.push_back(base + in.indices[t]);
-            out.indices.push_back(base + in.indices[t + (mirrored ? 2 : 1)]);
-            out.indices.push_back(base + in.indices[t + (mirrored ? 1 : 2)]);
-        }
-        merged.push_back(r);
-        return true;
-    });
-    for (MeshRenderer* r : merged) {
-        GameObject* go = r->gameObject();
-        Destroy(r);
-        const bool bare = std::all_of(go->components().begin(), go->components().end(), [&](const auto& c) {
-            return c.get() == go->transform() || c->IsDestroyed();
-        });
-        if (bare && go->transform()->childCount() == 0) Destroy(go);
-    }
-    GameObject* holder = Node("Merged", root->transform());
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        batches[i].mesh->name = "Merged " + std::to_string(i);
-        batches[i].mesh->MarkChanged();
-        GameObject* part = GameObject::Create(batches[i].mesh->name, holder->transform());
-        part->transform()->SetLocalPosition(
-            {(static_cast<float>(batches[i].cellX) + 0.5f) * cellSize, 0.0f, (static_cast<float>(batches[i].cellZ) + 0.5f) * cellSize});
-        auto* renderer = part->AddComponent<MeshRenderer>();
-        renderer->mesh = batches[i].mesh;
-        auto material = Material::Create(ShaderKind::Lit, batches[i].color);
-        if (batches[i].emission != Color(0.0f)) material->SetColor("_EmissionColor", batches[i].emission);
-        renderer->materials.push_back(material);
-    }
 }
 
 GameObject* WorldKit::Template(const std::string& name, const std::function<void(GameObject*)>& build) {

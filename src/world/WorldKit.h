@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -57,12 +56,6 @@ public:
                                     engine::Color textColor, engine::Vector3 euler = engine::Vector3(0.0f));
     /// An object tree outside every scene, made by `build` with its root; only ever copied.
     static engine::GameObject* Template(const std::string& name, const std::function<void(engine::GameObject*)>& build);
-    /// Joins the plain, opaque, one-material renderers under `root` into one mesh per colour
-    /// and square of `cellSize` metres, outside the subtrees in `moving` (doors that open).
-    /// Colliders and every other component stay where they were; objects left with nothing
-    /// are removed. A town of thousands of boxes then costs the frame a few hundred draws
-    /// and no per-object work.
-    static void MergeStatic(engine::GameObject* root, const std::vector<engine::Transform*>& moving, float cellSize);
     /// A colour from 0-255 channels, as artists give them.
     static engine::Color Rgb(int r, int g, int b, float alpha = 1.0f);
 };
