@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 
 namespace bidtown {
@@ -18,6 +20,10 @@ public:
     bool disableLookAndMOve = false;
     /// Whether the vehicle interaction button may be offered; cleared on every entry and exit.
     bool shouldActiveVehicleInteractBtn = true;
+    /// Set while the tutorial points at the bid button; the turn timer holds meanwhile.
+    bool hasPlayerNotBidInTutorial = false;
+    /// The pointer over the bid button, while it is shown.
+    engine::Ref<engine::GameObject> spawnedTutorialFaderClone;
 
     /// Moves the tutorial: to the step after the current one when the flag is true, else to
     /// the given step.
