@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -17,22 +18,18 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
+#include "engine/script/ScriptSession.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/game/ProgressStateValues.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
 
 namespace {
 
-/// Whether the named scene exists (any name does when none is given), with a message if not.
-bool SceneExists(const std::string& name) {
-    if (name.empty() || engine::SceneManager::HasScene(name)) return true;
-    std::cerr << "bidtown: no scene named \"" << name << "\"\n";
-    return false;
-}
-
 /// Loads the named scene, or the first of the build list when no name is given.
-void LoadScene(const std::string& name) {
+void StartScene(const std::string& name) {
     if (name.empty()) engine::SceneManager::LoadScene(0);
     else engine::SceneManager::LoadScene(name);
 }
@@ -59,10 +56,12 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::uint64_t seed = 0;
     std::string dataDir;
+    std::string scriptPath;
+    std::string scriptOut;
     app.add_flag("--headless", headless, "Run without a window, sound or GPU (tests, automation)");
-    app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required)")
+    app.add_option("--seconds", seconds, "Stop after this many seconds of play (headless: required without --script)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--scene", scene, "Start this scene of the build list instead of the first");
+    app.add_option("--scene", scene, "Start this scene (by name) instead of the first of the build list");
     app.add_option("--size", size, "Window size WxH in pixels (default 1280x720)");
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --seconds)");
@@ -75,6 +74,9 @@ int main(int argc, char** argv) {
     auto* contentDirOption =
         app.add_option("--content-dir", contentDir, "Read the game's content from DIR instead of beside the program")
             ->type_name("DIR");
+    app.add_option("--script", scriptPath, "Play the steps of this script through the on-screen controls, then quit")
+        ->type_name("FILE");
+    app.add_option("--script-out", scriptOut, "Write a JSON summary of the script run here")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
@@ -99,31 +101,47 @@ int main(int argc, char** argv) {
         std::cerr << "bidtown: --screenshot needs a window and --seconds S (when to take it)\n";
         return 2;
     }
-    if (headless && seconds <= 0.0f) {
-        std::cerr << "bidtown: --headless needs --seconds S (how long to run)\n";
+    if (headless && seconds <= 0.0f && scriptPath.empty()) {
+        std::cerr << "bidtown: --headless needs --seconds S (how long to run) or --script FILE\n";
         return 2;
+    }
+    std::unique_ptr<engine::ScriptSession> script;
+    if (!scriptPath.empty()) {
+        script = std::make_unique<engine::ScriptSession>(scriptPath, scriptOut);
+        if (!script->Load()) return script->Finish();
     }
 
     bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
-    if (!SceneExists(scene)) return 2;
+    bidtown::ProgressStateValues::Register();
+    if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
+        std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
 
     if (headless) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
-        LoadScene(scene);
+        StartScene(scene);
         if (const int refused = RefusedScene()) {
             engine::Engine::Reset();
             engine::Log::CloseFile();
             return refused;
         }
-        engine::HeadlessRunner::RunSeconds(seconds);
+        int code = 0;
+        if (!script) {
+            engine::HeadlessRunner::RunSeconds(seconds);
+        } else {
+            if (script->Start({})) script->RunHeadless();
+            code = script->Finish();
+        }
         engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
         engine::PlayerPrefs::Save();
         engine::Engine::Reset();
         engine::Log::CloseFile();
-        return 0;
+        return code;
     }
 
     engine::WindowRunOptions options;
@@ -132,13 +150,21 @@ int main(int argc, char** argv) {
     options.window.fullscreen = fullscreen;
     options.seconds = seconds;
     options.screenshotPath = screenshot;
-    options.onStart = [scene] {
-        LoadScene(scene);
-        if (!bidtown::SceneCheck::Refusal().empty()) engine::SdlWindowRunner::RequestQuit();
+    options.onStart = [scene, &script] {
+        StartScene(scene);
+        if (!bidtown::SceneCheck::Refusal().empty()) {
+            engine::SdlWindowRunner::RequestQuit();
+            return;
+        }
+        // The window's input moves the desktop controls; the script's screenshots come from it.
+        if (script) script->Start({[](const std::string& path) { engine::SdlWindowRunner::RequestScreenshot(path); }, false});
     };
+    if (script) options.beforeFrame = [&script] { return script->BeforeFrame(); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
-    const int code = engine::SdlWindowRunner::Run(options);
+    int code = engine::SdlWindowRunner::Run(options);
+    if (const int refused = RefusedScene()) code = refused;
+    else if (script && code == 0) code = script->Finish();
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
         engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) +
@@ -146,6 +172,5 @@ int main(int argc, char** argv) {
                           std::to_string(t.swapMs) + ")");
     engine::Engine::Reset();
     engine::Log::CloseFile();
-    if (const int refused = RefusedScene()) return refused;
     return code;
 }

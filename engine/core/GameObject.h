@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -28,10 +29,17 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    /// Renaming counts as a change of the tree, as lookups by name depend on it.
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        HierarchyRevision::Bump();
+    }
     /// "Untagged" unless set.
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        HierarchyRevision::Bump();
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// 0 to 31; anything else is refused with an error line.
     int layer() const { return layer_; }

@@ -6,6 +6,7 @@ namespace engine {
 
 void HierarchyRevision::BumpFor(const GameObject* object) {
     if (object && object->transform() && object->transform()->InInterface()) Bump();
+    else BumpStructure();
 }
 
 }  // namespace engine

@@ -177,6 +177,7 @@ void Lifecycle::DestroyObject(GameObject* root) {
     }
     if (owned) L().deadObjects.push_back(std::move(owned));
     if (inInterface) HierarchyRevision::Bump();
+    else HierarchyRevision::BumpStructure();
 }
 
 void Lifecycle::DestroyComponent(Component* c) {

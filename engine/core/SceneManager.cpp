@@ -14,7 +14,7 @@ namespace {
 
 struct SceneState {
     std::vector<SceneDefinition> buildList;
-    std::vector<SceneDefinition> outsideBuildList;
+    std::vector<SceneDefinition> named;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> templates;
@@ -37,23 +37,23 @@ void RefuseIndex(int index) {
 
 }  // namespace
 
-void SceneManager::ActivateScene(const SceneDefinition& definition, int index) {
+void SceneManager::ActivateScene(const SceneDefinition& definition, int buildIndex) {
     SceneState& s = S();
     if (s.active) {
         Engine::NotifySceneUnloading(*s.active);
         s.active->DestroyAll();
     }
     // The old objects are already gone for the game; their memory waits for the frame end.
-    // A copy: the builder may change the lists it came from.
-    const SceneDefinition def = definition;
-    auto scene = std::make_unique<Scene>(def.name, index, true);
+    // Copied first: the build may change the lists the definition lives in.
+    const SceneDefinition chosen = definition;
+    auto scene = std::make_unique<Scene>(chosen.name, buildIndex, true);
     Scene* raw = scene.get();
     std::unique_ptr<Scene> old = std::move(s.active);
     s.active = std::move(scene);
     raw->building_ = true;
     {
         Scene::CreationScope scope(raw);
-        if (def.build) def.build();
+        if (chosen.build) chosen.build();
     }
     raw->building_ = false;
     for (GameObject* root : raw->GetRootGameObjects()) Lifecycle::Awaken(root);
@@ -64,21 +64,20 @@ void SceneManager::AddToBuildList(std::string name, std::function<void()> build)
     S().buildList.push_back({std::move(name), std::move(build)});
 }
 
-void SceneManager::ClearBuildList() {
-    S().buildList.clear();
-    S().outsideBuildList.clear();
-}
-
-void SceneManager::AddOutsideBuildList(std::string name, std::function<void()> build) {
-    S().outsideBuildList.push_back({std::move(name), std::move(build)});
+void SceneManager::AddNamedScene(std::string name, std::function<void()> build) {
+    auto& named = S().named;
+    auto it = std::find_if(named.begin(), named.end(), [&](const SceneDefinition& d) { return d.name == name; });
+    if (it != named.end()) named.erase(it);
+    named.push_back({std::move(name), std::move(build)});
 }
 
 bool SceneManager::HasScene(const std::string& name) {
     if (BuildIndexOf(name) >= 0) return true;
-    for (const SceneDefinition& d : S().outsideBuildList)
-        if (d.name == name) return true;
-    return false;
+    auto& named = S().named;
+    return std::any_of(named.begin(), named.end(), [&](const SceneDefinition& d) { return d.name == name; });
 }
+
+void SceneManager::ClearBuildList() { S().buildList.clear(); }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
@@ -117,11 +116,18 @@ void SceneManager::LoadScene(int buildIndex) {
     ActivateScene(S().buildList[buildIndex], buildIndex);
 }
 
-void SceneManager::LoadScene(const std::string& name) {
-    if (const int index = BuildIndexOf(name); index >= 0) return LoadScene(index);
-    for (const SceneDefinition& d : S().outsideBuildList)
-        if (d.name == name) return ActivateScene(d, -1);
-    Log::Error("No scene named '" + name + "' in the build list or outside it");
+bool SceneManager::LoadScene(const std::string& name) {
+    if (const int index = BuildIndexOf(name); index >= 0) {
+        LoadScene(index);
+        return true;
+    }
+    for (const SceneDefinition& d : S().named)
+        if (d.name == name) {
+            ActivateScene(d, -1);
+            return true;
+        }
+    Log::Error("No scene named \"" + name + "\" in the build list or among the named scenes");
+    return false;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
@@ -142,7 +148,9 @@ void SceneManager::ProcessLoads() {
     std::shared_ptr<AsyncOperation> op = loads.front();
     if (op->framesLoaded_ < kLoadFrames) {
         ++op->framesLoaded_;
-        op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / kLoadFrames;
+        // Exactly 0.9 once loaded: callers wait for "progress >= 0.9", and the product
+        // rounds just below it.
+        op->progress_ = op->framesLoaded_ == kLoadFrames ? 0.9f : 0.9f * static_cast<float>(op->framesLoaded_) / kLoadFrames;
         return;
     }
     if (!op->allowSceneActivation) return;
@@ -185,7 +193,7 @@ void SceneManager::Reset() {
     s.persistent.reset();
     s.templates.reset();
     s.buildList.clear();
-    s.outsideBuildList.clear();
+    s.named.clear();
 }
 
 }  // namespace engine

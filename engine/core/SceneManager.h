@@ -38,24 +38,23 @@ private:
 class SceneManager {
 public:
     static void AddToBuildList(std::string name, std::function<void()> build);
-    /// Clears the build list and the scenes kept outside it.
     static void ClearBuildList();
     static int sceneCountInBuildSettings();
-    /// -1 for a name outside the build list (scenes kept outside it included).
     static int BuildIndexOf(const std::string& name);
-    /// A scene reachable by name only (test scenes): it takes no index, so the build list's
-    /// indices and count stay those of the game's scenes. Its scene's build index is -1.
-    static void AddOutsideBuildList(std::string name, std::function<void()> build);
-    /// A scene of the build list or outside it has this name.
+    /// A scene reachable by name only, outside the build list (test scenes), so build indexes
+    /// and the scene count stay those of the game. Its build index is -1; a second one of the
+    /// same name replaces the first.
+    static void AddNamedScene(std::string name, std::function<void()> build);
+    /// Whether a scene of that name is in the build list or among the named scenes.
     static bool HasScene(const std::string& name);
 
     static Scene* GetActiveScene();
     /// Replaces the active scene at once. An index outside the build list is refused with an
     /// error line.
     static void LoadScene(int buildIndex);
-    /// Replaces the active scene at once with the named one, from the build list or outside
-    /// it. An unknown name is refused with an error line.
-    static void LoadScene(const std::string& name);
+    /// Replaces the active scene at once with the scene of that name, from the build list or
+    /// else the named scenes. An unknown name is refused with an error line and gives false.
+    static bool LoadScene(const std::string& name);
     /// Starts a background load; the scene switches at the end of a later frame (null and an
     /// error line for an index outside the build list).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
@@ -80,9 +79,8 @@ public:
     static constexpr int kLoadFrames = 6;
 
 private:
-    /// Unloads the active scene and builds `definition` in its place, with `index` as its
-    /// build index.
-    static void ActivateScene(const SceneDefinition& definition, int index);
+    /// Unloads the active scene and builds `definition` in its place.
+    static void ActivateScene(const SceneDefinition& definition, int buildIndex);
 };
 
 }  // namespace engine

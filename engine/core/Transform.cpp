@@ -79,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
     }
     Touched();
+    HierarchyRevision::BumpFor(gameObject());  // a new parent changes the tree's shape, not only placement
     OnParentChanged();
     Lifecycle::ApplyActiveChange(gameObject());
 }
@@ -107,7 +108,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
-    if (InInterface()) HierarchyRevision::Bump();
+    HierarchyRevision::BumpFor(gameObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -145,7 +146,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::Touched() {
     ++version_;
     // Bodies moved by physics and other scene objects leave the interface's layout alone.
-    if (InInterface()) HierarchyRevision::Bump();
+    if (InInterface()) HierarchyRevision::BumpPlacement();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

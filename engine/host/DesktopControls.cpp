@@ -84,6 +84,10 @@ Vector2 KeyPush() {
 void DesktopControls::BindTap(DesktopKey key, std::string path) { state.bindings[static_cast<int>(key)] = {std::move(path), false}; }
 void DesktopControls::BindHold(DesktopKey key, std::string path) { state.bindings[static_cast<int>(key)] = {std::move(path), true}; }
 
+const std::string& DesktopControls::BindingOf(DesktopKey key) { return state.bindings[static_cast<int>(key)].path; }
+
+bool DesktopControls::WasdWalks() { return ActiveJoystick() != nullptr; }
+
 void DesktopControls::Reset() {
     if (auto* ui = Engine::FindSystem<UISystem>()) {
         for (int k = 0; k < kKeys; ++k)

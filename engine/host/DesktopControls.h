@@ -23,6 +23,10 @@ public:
     /// "GasBtn", Down and S "BrakeBtn", Left and A "LeftBtn", Right and D "RightBtn"; WASD go
     /// to the joystick instead while one is on screen.
     static void BindHold(DesktopKey key, std::string path);
+    /// The on-screen button a key presses (empty when it presses none).
+    static const std::string& BindingOf(DesktopKey key);
+    /// Whether WASD push the on-screen joystick now (one is on screen) instead of pressing buttons.
+    static bool WasdWalks();
     /// Back to the default bindings, every key up, every virtual finger lifted.
     static void Reset();
 

@@ -22,6 +22,7 @@ namespace {
 
 FrameTimings timings;
 bool quitRequested = false;
+std::string requestedScreenshot;
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0.0;
@@ -39,10 +40,12 @@ std::string TimestampedName() {
 
 const FrameTimings& SdlWindowRunner::lastTimings() { return timings; }
 void SdlWindowRunner::RequestQuit() { quitRequested = true; }
+void SdlWindowRunner::RequestScreenshot(std::string path) { requestedScreenshot = std::move(path); }
 
 int SdlWindowRunner::Run(const WindowRunOptions& options) {
     timings = {};
     quitRequested = false;
+    requestedScreenshot.clear();
     SdlWindow window;
     std::string error;
     if (!window.Open(options.window, error)) {
@@ -93,16 +96,20 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
         // A stall (a dragged window, a breakpoint) must not turn into a burst of catch-up.
         const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 0.25f);
         last = frameStart;
+        if (options.beforeFrame && !options.beforeFrame()) break;
         input.BeginFrame(dt);
         Engine::Frame(dt);
         const auto afterFrame = Clock::now();
 
         const double elapsed = std::chrono::duration<double>(afterFrame - begin).count();
         const bool timeUp = options.seconds > 0.0f && elapsed >= options.seconds;
-        if ((timeUp && !options.screenshotPath.empty()) || screenshotNow) {
+        if ((timeUp && !options.screenshotPath.empty()) || screenshotNow || !requestedScreenshot.empty()) {
             glFinish();
             Picture picture = GlScreenshot::Capture(w, h);
-            const std::string path = screenshotNow ? TimestampedName() : options.screenshotPath;
+            const std::string path = !requestedScreenshot.empty() ? requestedScreenshot
+                                     : screenshotNow             ? TimestampedName()
+                                                                 : options.screenshotPath;
+            requestedScreenshot.clear();
             if (!GlScreenshot::WritePng(picture, path, error)) {
                 std::fprintf(stderr, "bidtown: %s\n", error.c_str());
                 exitCode = 4;

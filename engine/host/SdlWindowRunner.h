@@ -18,6 +18,9 @@ struct WindowRunOptions {
     std::function<void()> onStart;
     /// Called when the run ends for any reason except a start-up failure (save the store).
     std::function<void()> onQuit;
+    /// Called before each frame runs; returning false ends the run without that frame (a
+    /// script that is over). Null: nothing is called.
+    std::function<bool()> beforeFrame;
 };
 
 /// Frame timings of a run, milliseconds.
@@ -40,6 +43,8 @@ public:
     static const FrameTimings& lastTimings();
     /// Asks the running loop to stop after this frame (Escape in a menu, tests).
     static void RequestQuit();
+    /// Writes the next drawn frame to `path` as PNG (a script's screenshot step).
+    static void RequestScreenshot(std::string path);
 };
 
 }  // namespace engine

@@ -362,7 +362,11 @@ bool GlRenderSystem::RenderPicture(const std::string& name, const GameObject& mo
     if (complete) {
         v.framebuffer = fbo;
         UpdateEnvironment();
-        scene_->DrawView(v, environment_);
+        // A picture is a close-up whatever the model's size: the distance haze of the scene
+        // would wash out large models framed from far away.
+        Environment clear = environment_;
+        clear.fogDensity = 0.0f;
+        scene_->DrawView(v, clear);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, big.data());

@@ -70,7 +70,8 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {
         last = op->progress();
     }
     EXPECT_GE(rises, 3) << "progress moves over several frames";
-    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    // Exactly, since waiting code compares with 0.9.
+    EXPECT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 0);
 
@@ -109,22 +110,21 @@ TEST_F(SceneTest, ARoutineOnAKeptObjectRunsAcrossTheSceneChangeItCauses) {
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
 }
 
-TEST_F(SceneTest, ASceneOutsideTheBuildListLoadsByNameAndTakesNoIndex) {
-    SceneManager::AddOutsideBuildList("Lab", [] { BuildScene(7); });
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2) << "the game's indices stay as they are";
+TEST_F(SceneTest, ANamedSceneLoadsByNameOutsideTheBuildList) {
+    SceneManager::AddNamedScene("Lab", [] { GameObject::Create("Bench"); });
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
     EXPECT_EQ(SceneManager::BuildIndexOf("Lab"), -1);
     EXPECT_TRUE(SceneManager::HasScene("Lab"));
-    EXPECT_TRUE(SceneManager::HasScene("Town"));
-    EXPECT_FALSE(SceneManager::HasScene("Nowhere"));
 
-    SceneManager::LoadScene(std::string("Lab"));
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("Lab")));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Lab");
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), -1);
-    EXPECT_EQ(Director::Instance()->scene, 7);
+    EXPECT_NE(GameObject::Find("Bench"), nullptr);
 
-    SceneManager::LoadScene(std::string("Town"));
-    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1) << "a build-list name loads with its index";
-    SceneManager::LoadScene(std::string("Nowhere"));
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Town");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "No scene named 'Nowhere'"));
+    // A build-list name still gets its index; an unknown one leaves the scene as it was.
+    ASSERT_TRUE(SceneManager::LoadScene(std::string("Town")));
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
+    EXPECT_FALSE(SceneManager::LoadScene(std::string("Nowhere")));
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }

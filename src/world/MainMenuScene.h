@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bidtown {
+
+/// The main menu (build index 0): a view over the town's main street with the title and a
+/// column for the menu's controls, and the scene loader that takes the player into the town.
+class MainMenuScene {
+public:
+    static void Build();
+    /// Name of the column that holds the menu's controls.
+    static constexpr const char* kControlsName = "MenuControls";
+    /// Name of the button that starts the town.
+    static constexpr const char* kPlayButtonName = "PlayButton";
+};
+
+}  // namespace bidtown
