@@ -6,16 +6,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/VehicleController.h"
 #include "src/game/AuctionStartPoints.h"
 #include "src/game/OpponentsSpawnPoints.h"
 
 namespace engine {
 class Camera;
 class NavigationMarker;
-class VehicleController;
 }  // namespace engine
 
 namespace bidtown {
+
+class InventoryManager;
 
 /// The game director of the gameplay scene. Its duties arrive with the areas, the auction
 /// start and the clock; for now it holds the scene's data that they read, set by the town's
@@ -49,7 +51,22 @@ public:
     /// The walking/driving control switch does nothing while this is below 1.
     float waitTimeForVehicleUse = 1.0f;
 
+    // Shared flags, read and written by the player's triggers, the vehicle and the guidance
+    /// An area's fee is paid and its auction not yet over (the stored flag's twin).
+    bool isAuctionSelelcted = false;
+    /// The player passed an area's entrance; cleared again by the tutorial and the pawn shop.
+    bool reachedAuctionArea = false;
+    /// The player reached the pawn shop during the tutorial.
+    bool hasReachedPawnShop = false;
+    /// The tutorial waits for the vehicle button: looking and the joystick are frozen.
+    bool vehicleInteractBtnInTutorial = false;
+    /// Where the player is: in the vehicle or on foot (the player starts on foot).
+    bool IsInsideVehicle = false;
+    bool IsOutsideVehicle = true;
+
     // Shared references
+    /// The items on the truck's bed.
+    engine::Ref<InventoryManager> inventoryManager;
     engine::Ref<engine::GameObject> playerVehicle;
     /// Loaded items are moved under this transform of the truck.
     engine::Ref<engine::Transform> itemsInTruckHolder;

@@ -1,5 +1,6 @@
 #include "src/world/StorageUnitBuilder.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"

@@ -24,6 +24,7 @@
 #include "src/world/AuctionAreaBuilder.h"
 #include "src/world/AuctionEffectsBuilder.h"
 #include "src/world/PawnShopBuilder.h"
+#include "src/world/PlayerControlsWiring.h"
 #include "src/world/PlayerRigBuilder.h"
 #include "src/world/SceneCheck.h"
 #include "src/world/TownDecorationBuilder.h"
@@ -104,6 +105,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         AuctionAreaResult built = AuctionAreaBuilder::Build(world, AreaPlan(area));
         record.auctionAreaSpawnPoints.push_back(built.spawnPoints);
         record.auctionAreaEntranceTriggers.emplace_back(built.entranceTrigger);
+        PlayerControlsWiring::WireAuctionAreaEntrance(built.entranceTrigger);
         director.auctionStartPoints.push_back(built.startPoints);
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
@@ -113,6 +115,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
 void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) {
     PawnShopResult shop = PawnShopBuilder::Build(world, {-11.0f, 0.0f, 60.0f}, -90.0f);
     director.pawnShopEntranceCol = shop.entranceTrigger;
+    PlayerControlsWiring::WirePawnShopEntrance(shop.entranceTrigger);
     director.pawnShopVitualCamGO = shop.cameraView;
     director.hudIndicators.emplace_back(Marker(shop.frontMarkerPlace, WorldKit::Rgb(250, 204, 60)));
     director.hudIndicators.emplace_back(Marker(shop.yardMarkerPlace, WorldKit::Rgb(250, 204, 60)));
@@ -121,6 +124,7 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
 
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     TruckResult truck = TruckBuilder::Build(kParkingPlace, 0.0f);
+    PlayerControlsWiring::WireTruck(truck);
     director.playerVehicle = truck.truck;
     director.vehicleController = truck.controller;
     director.itemsInTruckHolder = truck.itemsHolder;
@@ -144,6 +148,7 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
 
 void BuildPlayer(GameManager& director, TownRecord& record) {
     PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
+    PlayerControlsWiring::WirePlayer(rig);
     record.player = rig.player;
     record.playerCamPos = rig.cameraHolder;
     record.walkingView = rig.walkingView;
@@ -167,6 +172,8 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
 }  // namespace
 
 void TownScene::Build() {
+    // Before anything reads it: the look takes the sensitivity at its start.
+    PlayerControlsWiring::EnsureLookSensitivity();
     const TownPlan plan = TownPlan::Standard();
     BuildSky();
     GameObject* world = GameObject::Create("Town");
