@@ -145,4 +145,17 @@ TEST_F(GameManagerFeedbackTest, TheXpLabelShowsTenWhateverTheAmountAndCallsBackW
     EXPECT_FALSE(hub->xpDisplayTweenGO->activeSelf());
 }
 
+TEST_F(GameManagerFeedbackTest, ConfettiSitsOnItsSpawnPointUntilItsDelayedDestroy) {
+    director->SpawnConfettiEffect();
+    GameObject* confetti = director->ConfettiClone();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->transform()->parent(), director->confettiSpawnPoint.Get());
+    director->DestroyConfettiEffectDelay(5.0f);
+    Seconds(4.9f);
+    EXPECT_TRUE(director->confettiClone);
+    Seconds(0.2f);
+    EXPECT_FALSE(director->confettiClone);
+    director->DestroyConfettiEffectDelay(5.0f);  // none left: nothing to do
+}
+
 }  // namespace
