@@ -171,4 +171,17 @@ TEST_F(UIManagerTest, TheInteractButtonStaysAwayWhileAnItemIsHeld) {
     EXPECT_TRUE(hub->vehicleEnterExitBtnActiveState);
 }
 
+TEST_F(UIManagerTest, TheAuctionPutsTheWalkingControlsAndMenuButtonsAwayAndKeepsTheMinimap) {
+    LoadTown();
+    hub->navHudCanvasGO->SetActive(false);
+    hub->DeactivateOherActiveUI();
+    EXPECT_EQ(hub->fpControlCV->alpha(), 0.0f);
+    EXPECT_FALSE(hub->fpControlCV->interactable());
+    EXPECT_FALSE(hub->fpControlCV->blocksRaycasts());
+    for (Button* button : {hub->auctionsBtn.Get(), hub->wareHouseBtn.Get(), hub->locksmithBtn.Get()})
+        EXPECT_FALSE(button->gameObject()->activeSelf()) << button->name();
+    EXPECT_TRUE(hub->inventoryDiplayBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->navHudCanvasGO->activeSelf());
+}
+
 }  // namespace
