@@ -27,6 +27,7 @@
 #include "src/world/PlayerControlsWiring.h"
 #include "src/world/PlayerRigBuilder.h"
 #include "src/world/SceneCheck.h"
+#include "src/world/SceneLoaderBuilder.h"
 #include "src/world/TownDecorationBuilder.h"
 #include "src/world/TownGroundBuilder.h"
 #include "src/world/TownPlan.h"
@@ -95,6 +96,8 @@ GameManager* PlaceManagers() {
     GameObject::Create("EconomyManager", t)->AddComponent<EconomyManager>();
     GameObject::Create("PlayerLevelManager", t)->AddComponent<PlayerLevelManager>();
     SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
+    // Home goes to the menu through it; a town started directly needs its own.
+    SceneLoaderBuilder::Build();
     GameplayHudBuilder::Build(*GameObject::Create("UIManager", t)->AddComponent<UIManager>());
     return GameObject::Create("GameManager", t)->AddComponent<GameManager>();
 }
@@ -160,6 +163,8 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     // Last of the roots: the rig takes the views after they have all moved.
     PlayerRigBuilder::BuildOutputCamera(rig);
     director.fpsCam = rig.outputCamera;
+    director.fpsCamView = rig.walkingView;
+    director.playerFPSTransform = rig.player->transform();
     // The minimap starts around the player on foot.
     NavigationHUD* nav = NavigationHUD::Instance();
     nav->SetPlayerCamera(rig.outputCamera->transform());
