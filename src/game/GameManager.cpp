@@ -5,6 +5,10 @@
 
 namespace bidtown {
 
+void GameManager::SetAuctionAreaLockStatus() {}
+
+void GameManager::ShowXPUpdateAnim(int, std::function<void()>) {}
+
 void GameManager::Start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayGameplayBGSound();
 }

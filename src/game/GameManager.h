@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@ class NavigationMarker;
 namespace bidtown {
 
 class AIHandler;
+class AuctionAreaSelectionPanelUI;
 
 /// The game director of the gameplay scene. Its duties arrive with the areas, the auction
 /// start and the clock; for now it holds the scene's data that they read, set by the town's
@@ -33,6 +35,8 @@ public:
     std::vector<engine::Ref<engine::NavigationMarker>> hudIndicators;
     /// The pawn shop's entrance trigger.
     engine::Ref<engine::GameObject> pawnShopEntranceCol;
+    /// The area panel's three cards, index = area; set by the panel's builder.
+    std::vector<engine::Ref<AuctionAreaSelectionPanelUI>> auctionAreaSelectionPanelUIs;
 
     // Auction start
     /// Template of the start-point effect; its child is the trigger the player walks into.
@@ -89,6 +93,13 @@ public:
 
     /// The vehicle controller, or null while there is none.
     engine::VehicleController* VehicleController() const { return vehicleController.Get(); }
+
+    /// Recomputes the cards' lock flags and rebinds their selection buttons. Its rules arrive
+    /// with the areas; until then the cards keep the flags they have.
+    void SetAuctionAreaLockStatus();
+    /// The XP fly-up, calling `onXpUpdated` when it lands. It arrives with the feedback
+    /// animations; until then nothing flies and nothing is called.
+    void ShowXPUpdateAnim(int xpAmount, std::function<void()> onXpUpdated);
 
     /// Starts the town's music.
     void Start() override;
