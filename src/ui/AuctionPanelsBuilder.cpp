@@ -33,15 +33,18 @@ const Color kAreaColors[3] = {Color(0.93f, 0.59f, 0.24f, 1.0f), Color(0.34f, 0.5
                               Color(0.43f, 0.69f, 0.43f, 1.0f)};
 const Color kOverlay{0.07f, 0.09f, 0.14f, 0.62f};
 const Color kSoftInk{0.13f, 0.17f, 0.25f, 0.08f};
+const Color kDeepDim{0.05f, 0.07f, 0.12f, 0.93f};
+/// The bidding screen's read-outs are solid: the compass and the menu row lie under them.
+const Color kSolidNight{0.11f, 0.15f, 0.24f, 1.0f};
 
 GameObject* Hidden(UIBuilder::Parent parent, const std::string& name) {
     return UIBuilder::Object(parent, {.name = name, .anchor = Anchor::Stretch, .active = false});
 }
 
 /// A modal layer: the dim takes every touch so the game under it stays still.
-GameObject* Modal(UIBuilder::Parent parent, const std::string& name) {
+GameObject* Modal(UIBuilder::Parent parent, const std::string& name, Color dim = T::kDim) {
     GameObject* layer = Hidden(parent, name);
-    UIBuilder::Image(layer, {.name = name + "Dim", .anchor = Anchor::Stretch, .color = T::kDim});
+    UIBuilder::Image(layer, {.name = name + "Dim", .anchor = Anchor::Stretch, .color = dim});
     return layer;
 }
 
@@ -78,21 +81,21 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
 
     // The fee is white, so it sits on a dark pill.
     Image* fee = T::Pill(face, {.name = "FeeRow", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f), .position = {0.0f, -246.0f},
-                                .size = Vector2(480.0f, 96.0f), .raycastTarget = false});
+                                .size = Vector2(500.0f, 96.0f), .raycastTarget = false});
     card->feeTitleTxt = T::Text(fee, {.name = "feeTitleTxt", .anchor = Anchor::Left, .pivot = Vector2(0.0f, 0.5f),
                                       .position = {24.0f, 0.0f}, .size = Vector2(200.0f, 50.0f), .color = T::kGold,
                                       .text = "ENTRY FEE", .alignment = TextAlignment::Left, .raycastTarget = false},
                                 T::TextStyle::Caption)
                             ->gameObject();
-    card->currencyIconGO = UIBuilder::Image(fee, {.name = "currencyIconGO", .position = {100.0f, 0.0f}, .size = Vector2(70.0f),
+    card->currencyIconGO = UIBuilder::Image(fee, {.name = "currencyIconGO", .position = {95.0f, 0.0f}, .size = Vector2(60.0f),
                                                   .sprite = "Cash", .raycastTarget = false})
                                ->gameObject();
-    card->auctionAreaStatusTxt = T::Text(fee, {.name = "auctionAreaStatusTxt", .size = Vector2(190.0f, 80.0f), .fontSize = 56.0f,
+    card->auctionAreaStatusTxt = T::Text(fee, {.name = "auctionAreaStatusTxt", .size = Vector2(150.0f, 80.0f), .fontSize = 48.0f,
                                                .alignment = TextAlignment::Center, .raycastTarget = false},
                                          T::TextStyle::Value);
     card->auctionUnitsAmountTxt = T::Text(face, {.name = "auctionUnitsAmountTxt", .anchor = Anchor::TopStretch,
                                                  .pivot = Vector2(0.5f, 1.0f), .position = {0.0f, -366.0f},
-                                                 .size = Vector2(-40.0f, 50.0f), .color = T::kInk, .text = "Auction Unit: 0 / 0",
+                                                 .size = Vector2(-40.0f, 50.0f), .color = T::kInk,
                                                  .alignment = TextAlignment::Center, .raycastTarget = false},
                                           T::TextStyle::Body);
 
@@ -113,11 +116,11 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
     card->auctionAreaLockedOverlayBtn->onClick.AddListener(hubRef.Get(), [hubRef, level] {
         if (hubRef) hubRef->SetLevelRequirePanel(level);
     });
-    card->lockImgGO = UIBuilder::Image(face, {.name = "lockImgGO", .position = {0.0f, 70.0f}, .size = Vector2(150.0f),
+    card->lockImgGO = UIBuilder::Image(face, {.name = "lockImgGO", .position = {0.0f, 195.0f}, .size = Vector2(140.0f),
                                               .sprite = "Lock", .raycastTarget = false})
                           ->gameObject();
-    card->requireLvlTxtGO = T::Text(face, {.name = "requireLvlTxtGO", .anchor = Anchor::BottomStretch, .pivot = Vector2(0.5f, 0.0f),
-                                           .position = {0.0f, 60.0f}, .size = Vector2(-40.0f, 60.0f), .color = T::kGold,
+    card->requireLvlTxtGO = T::Text(face, {.name = "requireLvlTxtGO", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
+                                           .position = {0.0f, -360.0f}, .size = Vector2(-40.0f, 60.0f), .color = T::kGold,
                                            .text = "REQUIRES LEVEL " + std::to_string(level),
                                            .alignment = TextAlignment::Center, .raycastTarget = false},
                                     T::TextStyle::Heading)
@@ -145,7 +148,8 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
 }
 
 void BuildAreaSelectionPanel(Transform* canvas, UIManager& hub, GameManager& director) {
-    GameObject* panel = Modal(canvas, "auctionSelectionPanel");
+    // Nearly opaque: the panel has its own cash read-out and back button where the HUD's are.
+    GameObject* panel = Modal(canvas, "auctionSelectionPanel", kDeepDim);
     hub.auctionSelectionPanel = panel;
     T::Text(panel, {.name = "AreaPanelTitle", .anchor = Anchor::Top, .position = {0.0f, -80.0f}, .size = Vector2(1000.0f, 90.0f),
                     .text = "CHOOSE AN AUCTION", .alignment = TextAlignment::Center},
@@ -176,11 +180,11 @@ void BuildAreaSelectionPanel(Transform* canvas, UIManager& hub, GameManager& dir
 engine::Button* BuildNotice(Transform* canvas, const std::string& name, const std::string& icon, Color iconColor,
                             const std::string& title, TextLabel** body, const std::string& bodyText, GameObject** layer) {
     *layer = Modal(canvas, name);
-    GameObject* card = T::Card(*layer, {.name = name + "Card", .size = Vector2(760.0f, 560.0f)});
-    UIBuilder::Image(card, {.name = name + "Icon", .anchor = Anchor::Top, .position = {0.0f, -100.0f}, .size = Vector2(130.0f),
+    GameObject* card = T::Card(*layer, {.name = name + "Card", .size = Vector2(760.0f, 600.0f)});
+    UIBuilder::Image(card, {.name = name + "Icon", .anchor = Anchor::Top, .position = {0.0f, -44.0f}, .size = Vector2(130.0f),
                             .sprite = icon, .color = iconColor, .raycastTarget = false});
-    Title(card, name + "Title", title, -176.0f);
-    *body = T::Text(card, {.name = name + "Body", .position = {0.0f, -40.0f}, .size = Vector2(660.0f, 110.0f), .color = T::kInk,
+    Title(card, name + "Title", title, -186.0f);
+    *body = T::Text(card, {.name = name + "Body", .position = {0.0f, -50.0f}, .size = Vector2(660.0f, 110.0f), .color = T::kInk,
                            .text = bodyText, .fontSize = 36.0f, .alignment = TextAlignment::Center, .wordWrap = true},
                     T::TextStyle::Body);
     return T::Button(card, {.name = name + "OkBtn", .anchor = Anchor::Bottom, .pivot = Vector2(0.5f, 0.0f), .position = {0.0f, 44.0f},
@@ -260,7 +264,8 @@ void BuildStartCountdown(Transform* canvas, UIManager& hub) {
 
 void BuildHighestBid(GameObject* screen, UIManager& hub) {
     Image* pill = T::Pill(screen, {.name = "HighestBidCard", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                   .position = {0.0f, -T::kEdge}, .size = Vector2(620.0f, 200.0f), .raycastTarget = false});
+                                   .position = {0.0f, -T::kEdge}, .size = Vector2(620.0f, 200.0f), .color = kSolidNight,
+                                   .raycastTarget = false});
     T::Text(pill, {.name = "HighestBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
                    .position = {0.0f, -14.0f}, .size = Vector2(0.0f, 40.0f), .color = T::kGold, .text = "HIGHEST BID",
                    .alignment = TextAlignment::Center, .raycastTarget = false},
@@ -275,7 +280,7 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
     GameObject* timer = UIBuilder::Object(screen, {.name = "timerBarPanel", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
                                                    .position = {0.0f, -(T::kEdge + 200.0f + T::kGap)}, .size = Vector2(620.0f, 60.0f)});
     hub.timerBarPanel = timer;
-    Image* back = T::Pill(timer, {.name = "TimerBack", .anchor = Anchor::Stretch, .raycastTarget = false});
+    Image* back = T::Pill(timer, {.name = "TimerBack", .anchor = Anchor::Stretch, .color = kSolidNight, .raycastTarget = false});
     hub.timerFiller = T::Bar(back, {.name = "timerFiller", .anchor = Anchor::Left, .position = {16.0f, 0.0f},
                                     .size = Vector2(480.0f, 30.0f)});
     hub.timerFiller->SetFillAmount(1.0f);
@@ -287,7 +292,7 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
 
 void BuildPlayerBidding(GameObject* screen, UIManager& hub) {
     Image* panel = T::Pill(screen, {.name = "playerBiddingPanel", .anchor = Anchor::Bottom, .pivot = Vector2(0.5f, 0.0f),
-                                    .position = {0.0f, T::kEdge}, .size = Vector2(1180.0f, 200.0f)});
+                                    .position = {0.0f, T::kEdge}, .size = Vector2(1180.0f, 200.0f), .color = kSolidNight});
     hub.playerBiddingPanel = panel->gameObject();
     auto* layout = panel->gameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(30.0f);
@@ -358,17 +363,17 @@ GameObject* BuildResultRowTemplate() {
 void BuildResultPanel(Transform* canvas, UIManager& hub) {
     GameObject* layer = Modal(canvas, "auctionFinsihPanelUI");
     hub.auctionFinsihPanelUI = layer;
-    GameObject* card = T::Card(layer, {.name = "ResultCard", .size = Vector2(960.0f, 860.0f)});
+    GameObject* card = T::Card(layer, {.name = "ResultCard", .size = Vector2(960.0f, 940.0f)});
     hub.auctionFinishPanelTitleSprites = {"Star", "Close"};
     hub.auctionFinishPanelHeaderImg = UIBuilder::Image(card, {.name = "auctionFinishPanelHeaderImg", .anchor = Anchor::Top,
-                                                              .position = {0.0f, -96.0f}, .size = Vector2(130.0f),
+                                                              .position = {0.0f, -30.0f}, .size = Vector2(130.0f),
                                                               .sprite = "Star", .color = T::kGold, .raycastTarget = false});
-    Title(card, "ResultTitle", "AUCTION RESULT", -170.0f);
+    Title(card, "ResultTitle", "AUCTION RESULT", -172.0f);
     T::Text(card, {.name = "ProfitCaption", .anchor = Anchor::TopRight, .position = {-210.0f, -262.0f}, .size = Vector2(220.0f, 36.0f),
                    .color = T::kMuted, .text = "PROFIT", .alignment = TextAlignment::Right},
             T::TextStyle::Caption);
     engine::ScrollView* list = UIBuilder::ScrollView(card, {.name = "ResultList", .anchor = Anchor::Stretch,
-                                                            .position = {0.0f, -40.0f}, .size = Vector2(-100.0f, -540.0f)});
+                                                            .position = {0.0f, -60.0f}, .size = Vector2(-100.0f, -490.0f)});
     hub.auctionFinishPanelContent = list->content->transform();
     list->content->GetComponent<VerticalLayoutGroup>()->SetSpacing(14.0f);
     if (!Resources::IsRegistered("UI/AuctionFinishPanelRow"))
@@ -413,3 +418,4 @@ void AuctionPanelsBuilder::Build(UIManager& hub, GameManager& director) {
 }
 
 }  // namespace bidtown
+
