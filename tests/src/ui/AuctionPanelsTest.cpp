@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "src/auction/AIHandler.h"
+#include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/OpponentsData.h"
 #include "src/auction/PlayerBidder.h"
@@ -24,6 +26,8 @@
 #include "src/ui/AuctionResultPanelView.h"
 #include "src/ui/BiddingScreenView.h"
 #include "src/ui/UIManager.h"
+#include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -277,6 +281,40 @@ TEST_F(AuctionPanelsTest, AnOutLabelFadesAfterThreeAndAHalfSecondsAndAnAmountSta
     EXPECT_EQ(group->alpha(), 1.0f);
     Seconds(0.2f);
     EXPECT_EQ(group->alpha(), 0.0f);
+}
+
+class TownPanelsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ItemGroupLibrary::RegisterAll();
+        BuildList::Register();
+        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        Frames(1);
+    }
+    void TearDown() override {
+        SceneCheck::ClearTownRules();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(TownPanelsTest, TheTownBuildsThePanelsHiddenAndTheOpenedAreaPanelTakesTaps) {
+    UIManager* hub = UIManager::Instance();
+    GameManager* director = GameManager::Instance();
+    ASSERT_TRUE(hub && director);
+    ASSERT_TRUE(hub->auctionSelectionPanel && hub->biddingScreenUI && hub->auctionFinsihPanelUI) << "the town builds the panels";
+    EXPECT_FALSE(Shown(hub->auctionSelectionPanel));
+    EXPECT_FALSE(Shown(hub->biddingScreenUI));
+    ASSERT_EQ(director->auctionAreaSelectionPanelUIs.size(), 3u) << "the director holds the town's cards";
+    EXPECT_TRUE(PointerDriver::Tap("pauseBtn")) << "the hidden panels cover nothing of the HUD";
+
+    director->auctionAreaSelectionPanelUIs[0]->isUnlocked = true;
+    int chosen = 0;
+    director->auctionAreaSelectionPanelUIs[0]->auctionAreaSelectionBtn->onClick.AddListener([&] { ++chosen; });
+    hub->SetAuctionSelectionPanelActiveStatus();
+    EXPECT_TRUE(PointerDriver::Tap("areaCard1/Face/auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn"));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(PointerDriver::Tap("pauseBtn")) << "the open panel covers the HUD";
 }
 
 }  // namespace
