@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "src/auction/AIHandler.h"
+#include "src/auction/AuctionManager.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/OpponentsData.h"
@@ -190,6 +191,36 @@ TEST_F(AuctionPanelsTest, ATapOnAnOpenCardsSelectButtonReachesItAndALockedCardAs
     EXPECT_TRUE(PointerDriver::Tap("levelRequirePanelGOOkBtn"));
     EXPECT_FALSE(Shown(hub->levelRequirePanelGO));
     EXPECT_FALSE(hub->eventPanelisActive);
+}
+
+TEST_F(AuctionPanelsTest, EnablingTheBidButtonsFirstTellsTheProposalAndDisablingTellsNothing) {
+    std::vector<bool> interactableWhenTold;
+    auto listener = [&](bool) { interactableWhenTold.push_back(hub->playerBidBtn->interactable()); };
+    AuctionManager::onPlayerBiddingBtnActive.Add(hub, listener);
+    hub->ShowPlayerBiddingPanel(false);
+    EXPECT_TRUE(interactableWhenTold.empty()) << "disabling raises nothing";
+    EXPECT_FALSE(hub->playerBidIncreaseBtn->interactable() || hub->playerBidDecreaseBtn->interactable() ||
+                 hub->playerBidBtn->interactable());
+    hub->ShowPlayerBiddingPanel(true);
+    ASSERT_EQ(interactableWhenTold.size(), 1u);
+    EXPECT_FALSE(interactableWhenTold[0]) << "the event comes before the buttons are enabled";
+    EXPECT_TRUE(hub->playerBidIncreaseBtn->interactable() && hub->playerBidDecreaseBtn->interactable() &&
+                hub->playerBidBtn->interactable());
+}
+
+TEST_F(AuctionPanelsTest, ClosingTheCashAlertOverTheAreaPanelKeepsTheNavigationHudHidden) {
+    for (bool areaPanelOpen : {true, false}) {
+        hub->auctionSelectionPanel->SetActive(areaPanelOpen);
+        hub->navHudCanvasGO->SetActive(false);
+        hub->alertPanelNotEnoughMoneyGO->SetActive(true);
+        director->IsAlertPanelActive = true;
+        hub->eventPanelisActive = true;
+        hub->CloseNotEnoughBidMoneyPanel();
+        EXPECT_FALSE(Shown(hub->alertPanelNotEnoughMoneyGO));
+        EXPECT_EQ(hub->navHudCanvasGO->activeSelf(), !areaPanelOpen) << "area panel open: " << areaPanelOpen;
+        EXPECT_FALSE(director->IsAlertPanelActive) << "the turn timer must not stay held";
+        EXPECT_FALSE(hub->eventPanelisActive);
+    }
 }
 
 class AuctionResultTest : public AuctionPanelsTest {
