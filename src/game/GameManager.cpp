@@ -22,6 +22,8 @@ GameManager::GameManager()
 
 GameManager::~GameManager() = default;
 
+void GameManager::SetAuctionAreaLockStatus() {}
+
 void GameManager::Start() {
     // A scene without the pause panel (a bare test scene) simply has nothing to bind.
     if (UIManager* ui = UIManager::Instance()) {

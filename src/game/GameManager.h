@@ -23,6 +23,7 @@ class NavigationMarker;
 namespace bidtown {
 
 class AIHandler;
+class AuctionAreaSelectionPanelUI;
 class DirectorViews;
 class FeedbackFlyUps;
 class GameClock;
@@ -47,6 +48,8 @@ public:
     std::vector<engine::Ref<engine::NavigationMarker>> hudIndicators;
     /// The pawn shop's entrance trigger.
     engine::Ref<engine::GameObject> pawnShopEntranceCol;
+    /// The area panel's three cards, index = area; set by the panel's builder.
+    std::vector<engine::Ref<AuctionAreaSelectionPanelUI>> auctionAreaSelectionPanelUIs;
 
     // Auction start
     /// Template of the start-point effect; its child is the trigger the player walks into.
@@ -149,6 +152,9 @@ public:
     /// The vehicle controller, or null while there is none.
     engine::VehicleController* VehicleController() const { return vehicleController.Get(); }
 
+    /// Recomputes the cards' lock flags and rebinds their selection buttons. Its rules arrive
+    /// with the areas; until then the cards keep the flags they have.
+    void SetAuctionAreaLockStatus();
     /// Pause: time stops, the pause panel shows and the instruction bar holds.
     void PauseGame();
     /// Back to play from the pause panel.

@@ -19,6 +19,7 @@
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PlayerLevelManager.h"
+#include "src/ui/AuctionPanelsBuilder.h"
 #include "src/ui/GameplayHudBuilder.h"
 #include "src/ui/UIManager.h"
 #include "src/world/AuctionAreaBuilder.h"
@@ -98,8 +99,11 @@ GameManager* PlaceManagers() {
     SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
     // Home goes to the menu through it; a town started directly needs its own.
     SceneLoaderBuilder::Build();
-    GameplayHudBuilder::Build(*GameObject::Create("UIManager", t)->AddComponent<UIManager>());
-    return GameObject::Create("GameManager", t)->AddComponent<GameManager>();
+    auto* hub = GameObject::Create("UIManager", t)->AddComponent<UIManager>();
+    GameplayHudBuilder::Build(*hub);
+    auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
+    AuctionPanelsBuilder::Build(*hub, *director);
+    return director;
 }
 
 void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
