@@ -17,6 +17,7 @@
 #include "src/auction/OpponentDefinition.h"
 #include "src/auction/OpponentFile.h"
 #include "src/auction/OpponentsData.h"
+#include "src/world/WorldKit.h"
 
 using namespace engine;
 
@@ -25,16 +26,9 @@ namespace {
 
 const Color kEyes{0.10f, 0.09f, 0.08f, 1.0f};
 
-Color Shade(const Color& c, float factor) { return {c.x * factor, c.y * factor, c.z * factor, c.w}; }
-
 /// One primitive of the figure: `size` is its full extent (cylinders and capsules along Y).
 GameObject* Part(Transform* parent, const std::string& name, PrimitiveType type, Vector3 at, Vector3 size, Color color) {
-    GameObject* go = MeshRenderer::CreatePrimitive(type, name, parent);
-    go->transform()->SetLocalPosition(at);
-    const bool tall = type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
-    go->transform()->SetLocalScale(tall ? Vector3(size.x, size.y * 0.5f, size.z) : size);
-    go->GetComponent<MeshRenderer>()->material()->SetColor(color);
-    return go;
+    return WorldKit::Shape(type, name, parent, at, size, color);
 }
 
 /// The figure's proportions, from its height and build.
@@ -60,9 +54,9 @@ void BuildHead(Transform* t, const OpponentDefinition& o, const Proportions& p) 
     Part(t, "Head", PrimitiveType::Sphere, {0.0f, p.headY, 0.0f}, {d * 0.92f, d, d * 0.95f}, o.skin);
     for (int side : {-1, 1})
         Part(t, "Eye", PrimitiveType::Sphere, {side * d * 0.2f, p.headY + d * 0.05f, d * 0.42f}, Vector3(d * 0.13f), kEyes);
-    Part(t, "Nose", PrimitiveType::Sphere, {0.0f, p.headY - d * 0.08f, d * 0.47f}, Vector3(d * 0.14f), Shade(o.skin, 0.9f));
+    Part(t, "Nose", PrimitiveType::Sphere, {0.0f, p.headY - d * 0.08f, d * 0.47f}, Vector3(d * 0.14f), WorldKit::Shade(o.skin, 0.9f));
     Part(t, "Mouth", PrimitiveType::Box, {0.0f, p.headY - d * 0.25f, d * 0.43f}, {d * 0.25f, d * 0.04f, d * 0.04f},
-         Shade(o.skin, 0.6f));
+         WorldKit::Shade(o.skin, 0.6f));
 
     if (o.hairStyle != HairStyle::Bald) {
         Part(t, "Hair", PrimitiveType::Sphere, {0.0f, p.headY + d * 0.2f, -d * 0.1f}, {d * 1.0f, d * 0.75f, d * 0.98f}, o.hair);
@@ -74,7 +68,7 @@ void BuildHead(Transform* t, const OpponentDefinition& o, const Proportions& p) 
     } else {
         // A fringe of hair round the back keeps a bald head from reading as a ball.
         Part(t, "Fringe", PrimitiveType::Sphere, {0.0f, p.headY - d * 0.05f, -d * 0.12f}, {d * 0.97f, d * 0.4f, d * 0.85f},
-             Shade(o.skin, 0.55f));
+             WorldKit::Shade(o.skin, 0.55f));
     }
     if (o.hasHat) {
         Part(t, "HatBrim", PrimitiveType::Cylinder, {0.0f, p.headY + d * 0.35f, 0.0f}, {d * 1.45f, d * 0.06f, d * 1.45f}, o.hat);

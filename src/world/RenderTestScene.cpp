@@ -11,7 +11,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
+#include "src/world/AuctionEffectsBuilder.h"
 #include "src/world/WorldKit.h"
 
 namespace bidtown {
@@ -86,33 +86,12 @@ void BuildWorld() {
     GameObject* start = GameObject::Create("StartPointEffect");
     start->transform()->SetLocalPosition({-2.0f, 0.05f, -2.2f});
     start->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
-    auto* motes = start->AddComponent<ParticleSystem>();
-    motes->shape = ParticleShape::Cone;
-    motes->coneAngle = 8.0f;
-    motes->radius = 0.6f;
-    motes->startSpeed = {0.6f, 1.2f};
-    motes->startSize = {0.10f, 0.22f};
-    motes->startLifetime = {1.2f, 2.0f};
-    motes->rateOverTime = 40.0f;
-    motes->startColors = {{1.0f, 0.85f, 0.30f, 0.9f}, {1.0f, 0.95f, 0.60f, 0.8f}};
+    AuctionEffectsBuilder::AddMotes(start, 0.6f);
 
     GameObject* confetti = GameObject::Create("Confetti");
     confetti->transform()->SetLocalPosition({0.0f, 2.2f, 0.0f});
     confetti->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
-    auto* bits = confetti->AddComponent<ParticleSystem>();
-    bits->duration = 2.0f;
-    bits->rateOverTime = 0.0f;
-    bits->bursts = {{0.0f, 80}};
-    bits->coneAngle = 35.0f;
-    bits->radius = 0.1f;
-    bits->startSpeed = {3.0f, 5.0f};
-    bits->startSize = {0.08f, 0.14f};
-    bits->startSpin = {-360.0f, 360.0f};
-    bits->startLifetime = {1.6f, 2.0f};
-    bits->gravityModifier = 0.5f;
-    bits->drag = 0.4f;
-    bits->startColors = {{0.95f, 0.26f, 0.30f, 1.0f}, {0.25f, 0.65f, 0.95f, 1.0f}, {1.0f, 0.82f, 0.20f, 1.0f},
-                         {0.35f, 0.80f, 0.40f, 1.0f}};
+    AuctionEffectsBuilder::AddConfetti(confetti);
 
     // A label over the red box, as over a bidder.
     Canvas* label = UIBuilder::WorldCanvas("BoxLabelCanvas", nullptr, {320.0f, 110.0f});

@@ -1,77 +1,104 @@
 #include "src/world/Scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "src/world/WorldKit.h"
 
 using namespace engine;
 
 namespace bidtown {
 namespace {
 
-const Color kWindow{0.55f, 0.78f, 0.92f, 1.0f};
+const Color kGlass = WorldKit::Rgb(90, 130, 160);
 const Color kFrame{0.95f, 0.95f, 0.92f, 1.0f};
-const Color kTyre{0.12f, 0.12f, 0.13f, 1.0f};
+const Color kDoor = WorldKit::Rgb(110, 70, 44);
+const Color kTyre = WorldKit::Rgb(28, 28, 30);
+const Color kTrunk = WorldKit::Rgb(112, 80, 52);
+const Color kPole = WorldKit::Rgb(56, 60, 66);
+/// The roof's pitch, degrees.
+constexpr float kRoofPitch = 32.0f;
 
-/// The colour darkened by `factor`, still opaque.
-Color Shade(const Color& c, float factor) { return {c.x * factor, c.y * factor, c.z * factor, c.w}; }
+/// A box that is stood on and bumped into when `solid`, else only seen.
+GameObject* Wall(bool solid, const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color) {
+    return solid ? WorldKit::Block(name, parent, at, size, color) : WorldKit::Box(name, parent, at, size, color);
+}
+
+/// Two slabs leaning together over the walls, and the gable ends under them.
+void PitchedRoof(Transform* t, const HouseStyle& style) {
+    const float w = style.size.x, h = style.size.y, d = style.size.z;
+    const float run = d * 0.5f + 0.4f;
+    const float slab = run / std::cos(glm::radians(kRoofPitch));
+    const float rise = std::tan(glm::radians(kRoofPitch)) * run * 0.5f;
+    for (float side : {-1.0f, 1.0f})
+        WorldKit::Box("Roof", t, {0.0f, h + rise, side * run * 0.5f}, {w + 0.6f, 0.2f, slab}, style.roof,
+                      {side * kRoofPitch, 0.0f, 0.0f});
+    // A square prism turned on its edge and flattened to the roof's slope; its lower half is
+    // inside the walls.
+    GameObject* gable = WorldKit::Node("Gable", t, {0.0f, h, 0.0f});
+    gable->transform()->SetLocalScale({1.0f, std::tan(glm::radians(kRoofPitch)), 1.0f});
+    WorldKit::Box("GableFill", gable->transform(), Vector3(0.0f), {w - 0.02f, d * 0.7071f, d * 0.7071f}, style.walls,
+                  {45.0f, 0.0f, 0.0f});
+}
+
+void ShopFront(Transform* t, const HouseStyle& style) {
+    const float w = style.size.x, h = style.size.y, front = style.size.z * 0.5f;
+    WorldKit::Box("Parapet", t, {0.0f, h + 0.3f, front - 0.15f}, {w, 0.6f, 0.3f}, WorldKit::Shade(style.walls, 0.9f));
+    WorldKit::Box("ShopWindow", t, {0.0f, 1.5f, front + 0.03f}, {w - 3.0f, 1.9f, 0.06f}, kGlass);
+    WorldKit::Box("Awning", t, {0.0f, 2.8f, front + 0.6f}, {w - 2.0f, 0.1f, 1.2f}, style.roof, {14.0f, 0.0f, 0.0f});
+}
 
 }  // namespace
 
 GameObject* Scenery::Block(Transform* parent, const std::string& name, PrimitiveType type, Vector3 at, Vector3 size,
                            Color color) {
-    GameObject* go = MeshRenderer::CreatePrimitive(type, name, parent);
-    go->transform()->SetLocalPosition(at);
-    // The cylinder and capsule meshes are 2 m tall: halve Y so `size` is the full extent.
-    const bool tall = type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
-    go->transform()->SetLocalScale(tall ? Vector3(size.x, size.y * 0.5f, size.z) : size);
-    go->GetComponent<MeshRenderer>()->material()->SetColor(color);
-    return go;
+    return WorldKit::Shape(type, name, parent, at, size, color);
 }
 
 GameObject* Scenery::Piece(Transform* parent, const std::string& name, Vector3 at, float yaw) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
-    return go;
+    return WorldKit::Node(name, parent, at, {0.0f, yaw, 0.0f});
 }
 
 void Scenery::House(Transform* parent, Vector3 at, float yaw, Vector3 size, Color walls, Color roof) {
-    Transform* t = Piece(parent, "House", at, yaw)->transform();
-    const float w = size.x, h = size.y, d = size.z;
-    Block(t, "Walls", PrimitiveType::Box, {0.0f, h * 0.5f, 0.0f}, size, walls);
-    // Two slabs leaning together make the pitched roof.
-    const float slope = 32.0f, half = d * 0.5f + 0.3f;
-    const float slab = half / std::cos(glm::radians(slope));
-    for (int side : {-1, 1}) {
-        GameObject* s = Block(t, "Roof", PrimitiveType::Box,
-                              {0.0f, h + std::tan(glm::radians(slope)) * half * 0.5f, side * half * 0.5f},
-                              {w + 0.5f, 0.18f, slab}, roof);
-        s->transform()->SetLocalEulerAngles({side * slope, 0.0f, 0.0f});
-    }
-    Block(t, "Door", PrimitiveType::Box, {0.0f, 1.05f, d * 0.5f + 0.03f}, {1.0f, 2.1f, 0.06f}, Shade(roof, 0.8f));
-    for (int side : {-1, 1}) {
-        const float x = side * w * 0.3f;
-        Block(t, "WindowFrame", PrimitiveType::Box, {x, h * 0.55f, d * 0.5f + 0.03f}, {1.3f, 1.2f, 0.05f}, kFrame);
-        Block(t, "Window", PrimitiveType::Box, {x, h * 0.55f, d * 0.5f + 0.06f}, {1.1f, 1.0f, 0.05f}, kWindow);
-    }
+    House(parent, at, yaw, HouseStyle{.size = size, .walls = walls, .roof = roof});
 }
 
-void Scenery::Tree(Transform* parent, Vector3 at, float height) {
-    Transform* t = Piece(parent, "Tree", at, 0.0f)->transform();
-    Block(t, "Trunk", PrimitiveType::Cylinder, {0.0f, height * 0.25f, 0.0f}, {0.35f, height * 0.5f, 0.35f},
-          {0.45f, 0.30f, 0.18f, 1.0f});
-    Block(t, "Crown", PrimitiveType::Sphere, {0.0f, height * 0.65f, 0.0f}, Vector3(height * 0.55f),
-          {0.30f, 0.58f, 0.25f, 1.0f});
-    Block(t, "CrownTop", PrimitiveType::Sphere, {0.2f, height * 0.85f, -0.1f}, Vector3(height * 0.38f),
-          {0.36f, 0.66f, 0.28f, 1.0f});
+GameObject* Scenery::House(Transform* parent, Vector3 at, float yaw, const HouseStyle& style) {
+    GameObject* house = Piece(parent, "House", at, yaw);
+    Transform* t = house->transform();
+    const float w = style.size.x, h = style.size.y, front = style.size.z * 0.5f;
+    Wall(style.solid, "Walls", t, {0.0f, h * 0.5f, 0.0f}, style.size, style.walls);
+    if (style.shop) {
+        ShopFront(t, style);
+    } else {
+        PitchedRoof(t, style);
+        const float sill = std::max(2.0f, h * 0.5f);
+        for (float x : {-w * 0.3f, w * 0.3f}) {
+            WorldKit::Box("WindowFrame", t, {x, sill, front + 0.03f}, {1.6f, 1.4f, 0.05f}, kFrame);
+            WorldKit::Box("Window", t, {x, sill, front + 0.06f}, {1.4f, 1.2f, 0.05f}, kGlass);
+        }
+    }
+    WorldKit::Box("Door", t, {style.shop ? w * 0.5f - 1.0f : 0.0f, 1.05f, front + 0.03f}, {1.1f, 2.1f, 0.06f}, kDoor);
+    return house;
 }
 
-void Scenery::Hill(Transform* parent, Vector3 at, Vector3 size, Color color) {
-    Block(parent, "Hill", PrimitiveType::Sphere, at, {size.x, size.y * 2.0f, size.z}, color);
+GameObject* Scenery::Tree(Transform* parent, Vector3 at, float height, Color leaves, float yaw) {
+    GameObject* tree = Piece(parent, "Tree", at, yaw);
+    Transform* t = tree->transform();
+    const float s = height / 5.5f;
+    WorldKit::LowPoly(PrimitiveType::Cylinder, "Trunk", t, {0.0f, 1.2f * s, 0.0f}, {0.3f * s, 1.2f * s, 0.3f * s}, kTrunk);
+    WorldKit::LowPoly(PrimitiveType::Sphere, "Crown", t, {0.0f, 3.3f * s, 0.0f}, Vector3(3.2f * s), leaves);
+    WorldKit::LowPoly(PrimitiveType::Sphere, "CrownTop", t, {0.3f * s, 4.5f * s, 0.2f * s}, Vector3(2.0f * s),
+                      WorldKit::Shade(leaves, 1.1f));
+    return tree;
+}
+
+void Scenery::Hill(Transform* parent, Vector3 at, Vector3 size, Color color, float yaw) {
+    WorldKit::Primitive(PrimitiveType::Sphere, "Hill", parent, at, {size.x, size.y * 2.0f, size.z}, color, {0.0f, yaw, 0.0f});
 }
 
 void Scenery::Road(Transform* parent, Vector3 at, float yaw, float length, float width) {
@@ -93,7 +120,7 @@ void Scenery::StorageRow(Transform* parent, Vector3 at, float yaw, int units, Co
         const float x = -width * 0.5f + pitch * (i + 0.5f);
         Block(t, "Door", PrimitiveType::Box, {x, 1.3f, 2.03f}, {3.0f, 2.6f, 0.06f}, doors);
         for (float y = 0.4f; y < 2.6f; y += 0.45f)
-            Block(t, "Rib", PrimitiveType::Box, {x, y, 2.07f}, {3.0f, 0.05f, 0.03f}, Shade(doors, 0.82f));
+            Block(t, "Rib", PrimitiveType::Box, {x, y, 2.07f}, {3.0f, 0.05f, 0.03f}, WorldKit::Shade(doors, 0.82f));
     }
 }
 
@@ -101,22 +128,36 @@ void Scenery::Truck(Transform* parent, Vector3 at, float yaw, Color body) {
     Transform* t = Piece(parent, "Truck", at, yaw)->transform();
     Block(t, "Chassis", PrimitiveType::Box, {0.0f, 0.75f, 0.0f}, {1.9f, 0.6f, 5.0f}, body);
     Block(t, "Cab", PrimitiveType::Box, {0.0f, 1.45f, 0.9f}, {1.8f, 0.9f, 1.7f}, body);
-    Block(t, "Windscreen", PrimitiveType::Box, {0.0f, 1.5f, 1.76f}, {1.6f, 0.6f, 0.04f}, kWindow);
+    Block(t, "Windscreen", PrimitiveType::Box, {0.0f, 1.5f, 1.76f}, {1.6f, 0.6f, 0.04f}, kGlass);
     for (int side : {-1, 1})
-        Block(t, "BedSide", PrimitiveType::Box, {side * 0.9f, 1.25f, -1.3f}, {0.1f, 0.4f, 2.4f}, Shade(body, 0.85f));
+        Block(t, "BedSide", PrimitiveType::Box, {side * 0.9f, 1.25f, -1.3f}, {0.1f, 0.4f, 2.4f}, WorldKit::Shade(body, 0.85f));
     for (int side : {-1, 1})
-        for (float z : {1.5f, -1.6f}) {
-            GameObject* wheel = Block(t, "Wheel", PrimitiveType::Cylinder, {side * 0.95f, 0.42f, z}, {0.84f, 0.3f, 0.84f},
-                                      kTyre);
-            wheel->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-        }
+        for (float z : {1.5f, -1.6f})
+            WorldKit::Shape(PrimitiveType::Cylinder, "Wheel", t, {side * 0.95f, 0.42f, z}, {0.84f, 0.3f, 0.84f}, kTyre,
+                            {0.0f, 0.0f, 90.0f});
 }
 
-void Scenery::Lamp(Transform* parent, Vector3 at) {
-    Transform* t = Piece(parent, "Lamp", at, 0.0f)->transform();
-    Block(t, "Post", PrimitiveType::Cylinder, {0.0f, 2.0f, 0.0f}, {0.14f, 4.0f, 0.14f}, {0.22f, 0.24f, 0.27f, 1.0f});
-    GameObject* head = Block(t, "Light", PrimitiveType::Sphere, {0.0f, 4.1f, 0.0f}, Vector3(0.42f), {1.0f, 0.93f, 0.7f, 1.0f});
-    head->GetComponent<MeshRenderer>()->material()->SetColor("_EmissionColor", {0.6f, 0.55f, 0.35f, 1.0f});
+GameObject* Scenery::Car(Transform* parent, Vector3 at, float yaw, Color paint) {
+    GameObject* car = Piece(parent, "ParkedCar", at, yaw);
+    Transform* t = car->transform();
+    WorldKit::Block("Body", t, {0.0f, 0.6f, 0.0f}, {1.8f, 0.7f, 4.2f}, paint);
+    WorldKit::Box("Cabin", t, {0.0f, 1.22f, -0.2f}, {1.6f, 0.6f, 2.2f}, paint);
+    WorldKit::Box("Windows", t, {0.0f, 1.22f, -0.2f}, {1.64f, 0.42f, 2.0f}, kGlass);
+    for (float x : {-0.82f, 0.82f})
+        for (float z : {-1.35f, 1.35f})
+            WorldKit::LowPoly(PrimitiveType::Cylinder, "Wheel", t, {x, 0.34f, z}, {0.66f, 0.12f, 0.66f}, kTyre,
+                              {0.0f, 0.0f, 90.0f});
+    return car;
+}
+
+GameObject* Scenery::Lamp(Transform* parent, Vector3 at, float yaw) {
+    GameObject* lamp = Piece(parent, "StreetLamp", at, yaw);
+    Transform* t = lamp->transform();
+    WorldKit::LowPoly(PrimitiveType::Cylinder, "Pole", t, {0.0f, 2.5f, 0.0f}, {0.16f, 2.5f, 0.16f}, kPole);
+    WorldKit::Box("Arm", t, {0.0f, 4.95f, 0.6f}, {0.1f, 0.1f, 1.3f}, kPole);
+    GameObject* bulb = WorldKit::Box("Lamp", t, {0.0f, 4.85f, 1.15f}, {0.35f, 0.14f, 0.5f}, WorldKit::Rgb(255, 244, 200));
+    bulb->GetComponent<MeshRenderer>()->material()->SetColor("_EmissionColor", WorldKit::Rgb(255, 236, 180, 0.5f));
+    return lamp;
 }
 
 }  // namespace bidtown

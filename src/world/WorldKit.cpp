@@ -99,6 +99,12 @@ GameObject* WorldKit::Primitive(PrimitiveType type, const std::string& name, Tra
     return go;
 }
 
+GameObject* WorldKit::Shape(PrimitiveType type, const std::string& name, Transform* parent, Vector3 position, Vector3 size,
+                            Color color, Vector3 euler) {
+    const bool tall = type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
+    return Primitive(type, name, parent, position, tall ? Vector3(size.x, size.y * 0.5f, size.z) : size, color, euler);
+}
+
 GameObject* WorldKit::Block(const std::string& name, Transform* parent, Vector3 position, Vector3 size, Color color,
                             Vector3 euler) {
     GameObject* go = Box(name, parent, position, size, color, euler);
@@ -161,6 +167,10 @@ GameObject* WorldKit::Template(const std::string& name, const std::function<void
 
 Color WorldKit::Rgb(int r, int g, int b, float alpha) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, alpha};
+}
+
+Color WorldKit::Shade(const Color& color, float factor) {
+    return {color.x * factor, color.y * factor, color.z * factor, color.w};
 }
 
 }  // namespace bidtown

@@ -26,6 +26,11 @@ public:
     static engine::GameObject* Primitive(engine::PrimitiveType type, const std::string& name, engine::Transform* parent,
                                          engine::Vector3 position, engine::Vector3 scale, engine::Color color,
                                          engine::Vector3 euler = engine::Vector3(0.0f));
+    /// A primitive whose full extent is `size` metres: the cylinder and capsule meshes are 2 m
+    /// tall, so their Y scale is halved.
+    static engine::GameObject* Shape(engine::PrimitiveType type, const std::string& name, engine::Transform* parent,
+                                     engine::Vector3 position, engine::Vector3 size, engine::Color color,
+                                     engine::Vector3 euler = engine::Vector3(0.0f));
     /// The same with a few-sided mesh for spheres and cylinders (trees, wheels, poles, hills):
     /// the software renderer shades vertices on one thread, and a town has hundreds of them.
     static engine::GameObject* LowPoly(engine::PrimitiveType type, const std::string& name, engine::Transform* parent,
@@ -58,6 +63,8 @@ public:
     static engine::GameObject* Template(const std::string& name, const std::function<void(engine::GameObject*)>& build);
     /// A colour from 0-255 channels, as artists give them.
     static engine::Color Rgb(int r, int g, int b, float alpha = 1.0f);
+    /// `color` with its channels scaled by `factor` (below 1 darker), its alpha kept.
+    static engine::Color Shade(const engine::Color& color, float factor);
 };
 
 }  // namespace bidtown
