@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "src/game/OpponentsSpawnPoints.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class NavigationMarker;
 }  // namespace engine
@@ -18,10 +21,15 @@ class NavigationMarker;
 namespace bidtown {
 
 class AIHandler;
+class AuctionAreaSelectionPanelUI;
+class AuctionDataManager;
+class AuctionManager;
+class PlayerBidder;
 
-/// The game director of the gameplay scene. Its duties arrive with the areas, the auction
-/// start and the clock; for now it holds the scene's data that they read, set by the town's
-/// builder, and starts the town's music.
+/// The game director of the gameplay scene: its start-up, the auction areas and their units
+/// (unlocking, choosing and paying, marks, markers, doors, item groups; the body is
+/// AuctionAreas) and the auction's start (opponents, start point, countdown and camera zoom;
+/// the body is AuctionStartSequence). The clock and feedback come with their own share.
 class GameManager : public engine::Singleton<GameManager> {
 public:
     // Areas and units
@@ -29,6 +37,8 @@ public:
     std::vector<AuctionStartPoints> auctionStartPoints;
     /// Per area: each unit's holder of the two opponent places.
     std::vector<OpponentsSpawnPoints> opponentsSpawnPoints;
+    /// One card per area (index = area number), set by the scene.
+    std::vector<engine::Ref<AuctionAreaSelectionPanelUI>> auctionAreaSelectionPanelUIs;
     /// Entries 0 to 2 mark the three areas; 3 the pawn shop, 4 the truck's parking place.
     std::vector<engine::Ref<engine::NavigationMarker>> hudIndicators;
     /// The pawn shop's entrance trigger.
@@ -40,6 +50,14 @@ public:
     /// Template of the player's character model shown while bidding; its second child is the
     /// bidding camera's mount.
     engine::Ref<engine::GameObject> playerCharacterModelTemplate;
+    /// The opponent characters, each with an AIHandler; at least two.
+    std::vector<engine::Ref<engine::GameObject>> opponentBidderTemplates;
+    /// Template indexes already used for the current auction.
+    std::set<int> usedRandomIndices;
+    /// The bidding camera's mount on playerModelClone, moved by the zoom.
+    engine::Ref<engine::Transform> playerBidCamTransform;
+    /// Countdown steps left; 3 between countdowns.
+    int auctionStartCountdownValue = 3;
 
     // Clock, pause and feedback
     engine::Ref<engine::GameObject> confettiTemplate;
@@ -62,6 +80,14 @@ public:
     engine::Ref<engine::GameObject> vehicleCam;
     /// The player vehicle's controller, set by the scene's builder.
     engine::Ref<engine::VehicleController> vehicleController;
+    /// The player's bidder, found in the scene at start.
+    engine::Ref<PlayerBidder> playerBidder;
+    /// The auction's lot and start button, set by the scene.
+    engine::Ref<AuctionManager> auctionManager;
+    engine::Ref<AuctionDataManager> auctionDataManager;
+    /// Where the player is; false and true at start.
+    bool IsInsideVehicle = false;
+    bool IsOutsideVehicle = true;
 
     // Auction state read and written by the turn cycle and the bidders
     /// The current highest bid, in dollars; written only by the bid command.
@@ -86,12 +112,66 @@ public:
     int currentAuctionUnitNumber = 0;
     /// Item group number (from 1) of the current lot.
     int itemGroupNumGlobal = 0;
+    /// In-memory twin of the stored "isAuctionSelected".
+    bool isAuctionSelelcted = false;
+
+    /// Total experience from which each area is unlocked, by area number.
+    static constexpr int kAreaUnlockXp[3] = {0, 80, 380};
+
+    int SelectedAuctionAreaNumber() const { return selectedAuctionAreaNumber; }
+    int CurrentAuctionUnitNumberIndex() const { return currentAuctionUnitNumber; }
+    void SetCurrentAuctionUnitNumberIndex(int value) { currentAuctionUnitNumber = value; }
+    int ItemGroupNumber() const { return itemGroupNumGlobal; }
+    bool IsAuctionSelected() const { return isAuctionSelelcted; }
+    const std::vector<AuctionStartPoints>& AuctionStartPointsList() const { return auctionStartPoints; }
+    const std::vector<OpponentsSpawnPoints>& OpponentsSpawnPointsList() const { return opponentsSpawnPoints; }
+    const std::vector<engine::Ref<AIHandler>>& AIHandlers() const { return aiHandlers; }
+    engine::GameObject* AuctionHolderCharacterClone() const { return auctionHolderCharacterClone.Get(); }
+    void SetAuctionHolderCharacterClone(engine::GameObject* clone) { auctionHolderCharacterClone = clone; }
+    engine::GameObject* PawnShopEntranceCol() const { return pawnShopEntranceCol.Get(); }
+    AuctionManager* AuctionManagerRef() const;
 
     /// The vehicle controller, or null while there is none.
     engine::VehicleController* VehicleController() const { return vehicleController.Get(); }
 
-    /// Starts the town's music.
+    // Areas and units
+    /// An area card's press: pays the fee (refused with an alert when the cash is short) and
+    /// prepares a unit of the area for its auction.
+    void SelectAuctionArea(int auctionAreaNumber, int auctionEntryFee);
+    /// Unlocks each card from the total experience and rebinds its selection button.
+    void SetAuctionAreaLockStatus();
+    /// Clears the chosen-area marks and the stored choice.
+    void ResetSelectedAreaStatus();
+    /// Shows the chosen area's marker, or after its auction the follow-up destination's.
+    void SetAuctionAreaaIndicatorsActiveStatus(bool atStart, bool isAuctionComplete, int auctionAreaNum);
+    /// Lifts the unit's door (0.8 s, real time), then runs `onDoorOpened`, the countdown and zoom.
+    void OpenAuctionHouseDoor(int selectedAuctionArea, int currentAuctionHouse, std::function<void()> onDoorOpened);
+    /// Lifts a finished unit's door, with nothing after.
+    void OpenAuctionDoorForCompletedAuction(int selectedAuctionArea, int currentAuctionHouse);
+    /// The item group (1 to 10) for a newly chosen unit; kept in itemGroupNumGlobal.
+    int GetItemGroupNumber();
+
+    // Auction start
+    /// Creates the two computer opponents at the current unit, inactive until the zoom.
+    void SpawnOpponentBidders();
+    /// Puts the start-point effect (with the player's trigger) at the current unit.
+    void SpawnAuctionStartPointParticle();
+    void ResetRandomIndices() { usedRandomIndices.clear(); }
+    /// Places the player's character model at the start point and takes its camera mount.
+    void SpawnPlayerCharacterModel(engine::Transform* targetTrasform);
+    /// Shows or hides the walking player's body (the renderer of its second child).
+    void SetPlayerFirstPersonActiveState(engine::Transform* player, bool activeState);
+    /// The auctioneer's pointing (true) or a bidder's hand raise (false).
+    void SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator);
+
+    /// Binds the buttons, starts the music, resumes a paid-for auction and rebuilds won units.
     void Start() override;
+
+private:
+    friend class AuctionAreas;
+    friend class AuctionStartSequence;
+    /// The first turn, called after the start sound.
+    void StartAuctionWithDelay();
 };
 
 }  // namespace bidtown

@@ -135,6 +135,12 @@ public:
     /// A modal panel or a computer bidder's turn has the screen; keeps the instruction bar away.
     bool eventPanelisActive = false;
 
+    // Drawn by the area panel's and the HUD's views; until they are in the scene these do nothing.
+    /// Draws area card `index`'s overlays after an area was chosen.
+    void SetUnlockedNotSelectedAuctionAreaView(int /*index*/, bool /*isSelected*/, bool /*isUnlockd*/) {}
+    /// Hides the walking controls and the HUD buttons for the auction.
+    void DeactivateOherActiveUI() {}
+
     /// Raised on getting in (true) and out (false) of the vehicle.
     static inline engine::Event<bool> OnPlayerEnteredVehicle;
     /// Raised every frame by the vehicle reach test: true while the vehicle can be entered or left.
