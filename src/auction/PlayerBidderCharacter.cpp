@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/TextLabel.h"
 #include "src/auction/AuctionHooks.h"
 
 namespace bidtown {

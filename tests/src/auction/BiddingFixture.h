@@ -24,6 +24,7 @@
 #include "src/game/GameManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/game/PrefManager.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
 #include "support/ProgressTest.h"
 #include "LotFixture.h"
@@ -39,6 +40,7 @@ public:
     std::vector<std::pair<float, bool>> outLabels;  // (alpha, "I am out")
     int resultPanels = 0;
     int cashAnimations = 0;
+    int tutorialOverlays = 0;
     /// When false, a fly-up keeps its money move in pendingCash until the test runs it.
     bool runCashAtOnce = true;
     std::function<void()> pendingCash;
@@ -67,7 +69,14 @@ public:
     }
     void SetBidderAnimState(bool, engine::Animator*) override {}
     void EnableItemHighlight(bidtown::AuctionItem*) override {}
-    void SetTutorialOverlayPlaceBidBtn() override {}
+    /// Like the tutorial: shows a pointer over the bid button and holds the timer.
+    void SetTutorialOverlayPlaceBidBtn() override {
+        ++tutorialOverlays;
+        if (auto* tutorial = bidtown::TutorialManager::Instance()) {
+            tutorial->hasPlayerNotBidInTutorial = true;
+            tutorial->spawnedTutorialFaderClone = engine::GameObject::Create("BidFader");
+        }
+    }
 };
 
 /// A minimal auction scene without the town: the director, the hub's highest-bid label, the

@@ -131,6 +131,29 @@ TEST_F(TurnManagerTest, TheCountdownHoldsWhileTheAlertIsOpen) {
     EXPECT_TRUE(turns->AuctionIsCompleted);
 }
 
+// In the tutorial, a player still behind when the final turn runs low is pointed at the bid
+// button and the countdown waits for the bid, which removes the pointer and lets it run out.
+TEST_F(TurnManagerTest, TheTutorialHoldsTheFinalTurnUntilThePlayerBids) {
+    MakeAuction({1000}, 5000);
+    PrefManager::SetIsTutorialCompleted(0);
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<bidtown::TutorialManager>();
+    SetAble(first, false);
+    SetAble(second, false);
+    turns->StartPlayerTurn();
+    Seconds(12);
+    ASSERT_EQ(hooks->tutorialOverlays, 1) << "the pointer comes when the timer shows 3";
+    EXPECT_TRUE(turns->bidBtnOverlaySet);
+    Seconds(30);
+    EXPECT_FALSE(turns->AuctionIsCompleted) << "the countdown holds for the tutorial's bid";
+    auction->PlacePlayerBid();
+    EXPECT_FALSE(tutorial->hasPlayerNotBidInTutorial);
+    EXPECT_FALSE(tutorial->spawnedTutorialFaderClone);
+    Seconds(6);
+    EXPECT_TRUE(turns->AuctionIsCompleted);
+    EXPECT_EQ(hooks->tutorialOverlays, 1) << "the pointer is decided once per scene";
+    EXPECT_TRUE(player->HasWonBid());
+}
+
 // Without any computer raise and with the player short of the opening bid, the auction ends
 // at once: no final turn, nothing charged, the lot gone.
 TEST_F(TurnManagerTest, APlayerShortOfCashGetsNoFinalTurnAndLoses) {
