@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "src/auction/AIHandler.h"
+#include "src/auction/AuctionGroup.h"
+#include "src/auction/AuctionManager.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/auction/PlayerBidder.h"
+#include "src/auction/TurnManager.h"
+#include "src/game/GameManager.h"
+#include "src/game/PrefManager.h"
+#include "src/ui/AuctionAreaSelectionPanelUI.h"
+#include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
+#include "support/EngineTest.h"
+
+using namespace bidtown;
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+class TownAuctionStartTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
+        BuildList::Register();
+        PrefManager::SetIsTutorialCompleted(1);
+        PrefManager::SetTotalCash(1000);
+        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        Frames(1);
+    }
+    void TearDown() override {
+        SceneCheck::ClearTownRules();
+        EngineTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(TownAuctionStartTest, ChoosingAreaOneAndStartingPlacesTheLotOpponentsDoorAndZoom) {
+    GameManager& director = *GameManager::Instance();
+    ASSERT_GE(director.opponentBidderTemplates.size(), 2u);
+    for (const auto& opponent : director.opponentBidderTemplates) {
+        auto* bidder = opponent->GetComponent<AIHandler>();
+        ASSERT_NE(bidder, nullptr) << opponent->name() << " is no bidder";
+        EXPECT_TRUE(bidder->aiBidAmountTxt) << opponent->name() << "'s label is not wired";
+    }
+    ASSERT_TRUE(director.playerBidder);
+    ASSERT_EQ(director.auctionAreaSelectionPanelUIs.size(), 3u);
+
+    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+    EXPECT_EQ(PrefManager::TotalCash(), 900);
+    const int unit = director.currentAuctionUnitNumber;
+    AuctionManager& auction = *director.auctionManager;
+    ASSERT_TRUE(auction.auctionGroup) << "no lot built from the content's item groups";
+    EXPECT_EQ(auction.auctionGroup->transform()->parent(),
+              auction.auctionAreaSpawnPoints[0].itemGroupSpawnPoints[unit].Get());
+    Transform* holder = director.opponentsSpawnPoints[0].opponentSpawnPoints[unit].Get();
+    ASSERT_EQ(director.aiHandlers.size(), 2u);
+    for (int place = 0; place < 2; ++place)
+        EXPECT_EQ(director.aiHandlers[place]->transform()->parent(), holder->GetChild(place));
+    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+    EXPECT_EQ(start->childCount(), 1) << "the start-point effect";
+    EXPECT_EQ(TurnManager::Instance()->bidders[1].Get(), director.playerBidder.Get());
+
+    // The player's trigger at the start point swaps the walking body for the bidding model.
+    Destroy(start->GetChild(0)->gameObject());
+    director.SpawnPlayerCharacterModel(start);
+    ASSERT_TRUE(director.playerBidCamTransform);
+    auction.OnAuctionStartBtn();
+    Seconds(1.0f);
+    Transform* door = director.auctionStartPoints[0].auctionHouseDoors[unit].Get();
+    EXPECT_FLOAT_EQ(door->localPosition().y, director.auctionStartPoints[0].doorTargetYPos);
+    EXPECT_TRUE(director.IsNotAuctionStarted);
+    Seconds(4.0f);
+    EXPECT_FALSE(director.IsNotAuctionStarted);
+    for (const auto& opponent : director.aiHandlers) EXPECT_TRUE(opponent->gameObject()->activeSelf());
+}
