@@ -197,16 +197,29 @@ void AuctionLifecycle::OnAuctionStartBtn(AuctionManager& manager) {
     manager.SetPlayerBid(false);
 }
 
-void AuctionLifecycle::RecordOutcome(const std::vector<Bidder*>& bidders) {
+void AuctionLifecycle::RecordOutcome(AuctionManager& manager, const std::vector<Bidder*>& bidders) {
     PlayerBidder* player = nullptr;
     for (Bidder* bidder : bidders)
         if (auto* p = dynamic_cast<PlayerBidder*>(bidder)) player = p;
-    if (!player || player->HasWonBid()) return;
-    // The turn cycle records every ended unit among the won ones; a lost unit's lot is gone, so
-    // rebuilding it would hand the player the lot for nothing.
     GameManager* director = GameManager::Instance();
-    if (AuctionDataManager* save = AuctionDataManager::Instance(); save && director)
-        save->SaveAuctionUnitLost(PrefManager::SelectedAuctionAreaNumberPref(), director->currentAuctionUnitNumber);
+    // The unit is no longer chosen-but-unfinished: the turn cycle empties only the copy held
+    // here, and a stale record would be resumed, lot and all, at the next choice or start.
+    const int area = PrefManager::SelectedAuctionAreaNumberPref();
+    if (AuctionDataManager* save = Save(manager); save && !save->GetAuctionUnitsNotCompletedByArea(area)->empty())
+        save->ClearAuctionUnitsNotCompleted(area);
+    if (!player || player->HasWonBid() || !director) return;
+    // The turn cycle records every ended unit among the won ones, and does so just after the
+    // winner is settled; a lost unit's lot is gone, so rebuilding it would hand the player the
+    // lot for nothing. The move to the lost units therefore waits for the next frame.
+    manager.lostArea = area;
+    manager.lostUnit = director->currentAuctionUnitNumber;
+    manager.Invoke(&AuctionManager::SaveLostUnit, 0.0f);
+}
+
+void AuctionLifecycle::SaveLostUnit(AuctionManager& manager) {
+    if (manager.lostArea < 0) return;
+    if (AuctionDataManager* save = Save(manager)) save->SaveAuctionUnitLost(manager.lostArea, manager.lostUnit);
+    manager.lostArea = manager.lostUnit = -1;
 }
 
 }  // namespace bidtown

@@ -21,8 +21,10 @@ public:
     static const std::vector<int>& GetAvailableAuctionUnitNumbers(AuctionManager& manager, int auctionAreaNumber);
     static int GetAuctioUnitNumber(AuctionManager& manager, int auctionAreaNumber);
     static void OnAuctionStartBtn(AuctionManager& manager);
-    /// After the winner is settled: a unit the player did not win is recorded as lost.
-    static void RecordOutcome(const std::vector<Bidder*>& bidders);
+    /// After the winner is settled: a unit the player did not win is recorded as lost on the
+    /// next frame, once the turn cycle has recorded it among the ended units.
+    static void RecordOutcome(AuctionManager& manager, const std::vector<Bidder*>& bidders);
+    static void SaveLostUnit(AuctionManager& manager);
 
 private:
     static int UnitCount(const AuctionManager& manager, int area);

@@ -28,8 +28,10 @@ void AuctionManager::SetBidWinner(const std::vector<engine::Ref<Bidder>>& bidder
     std::vector<Bidder*> settled;
     for (const auto& bidder : bidders)
         if (bidder) settled.push_back(bidder.Get());
-    AuctionLifecycle::RecordOutcome(settled);
+    AuctionLifecycle::RecordOutcome(*this, settled);
 }
+
+void AuctionManager::SaveLostUnit() { AuctionLifecycle::SaveLostUnit(*this); }
 
 bool AuctionManager::SpawnAuctionItems() { return AuctionLifecycle::SpawnAuctionItems(*this); }
 

@@ -81,6 +81,12 @@ public:
     int GetAuctioUnitNumber(int auctionAreaNumber);
     /// The start button: opens the unit's door, after which the countdown runs.
     void OnAuctionStartBtn();
+    /// Moves the settled auction's unit (lostArea, lostUnit) to the save file's lost units.
+    void SaveLostUnit();
+
+    /// The area and unit of an auction the player lost, until SaveLostUnit records them; -1 if none.
+    int lostArea = -1;
+    int lostUnit = -1;
 
     /// Binds the raise, lower, bid and start buttons and joins onPlayerBiddingBtnActive.
     void Start() override;

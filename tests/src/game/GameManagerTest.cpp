@@ -185,11 +185,14 @@ TEST_F(DirectorTest, ALostUnitIsNeverRebuiltAndLeavesTheFreeUnits) {
     MakeTown();
     director->SelectAuctionArea(0, 100);
     const int unit = director->currentAuctionUnitNumber;
-    EndAuction(*director, *auction, *turns, 0.0f, 500.0f);
-    auction->auctionGroup->RemoveItem();  // a lost lot is destroyed
+    turns->EndAuction();  // nobody has bid: the player has lost
+    director->ResetSelectedAreaStatus();  // what the screens' hooks do at the end
+    Frames(2);
+    ASSERT_FALSE(auction->auctionGroup) << "a lost lot is destroyed";
 
     auto* save = AuctionDataManager::Instance();
     EXPECT_TRUE(save->GetAuctionUnitsWonByArea(0)->empty());
+    EXPECT_TRUE(save->GetAuctionUnitsNotCompletedByArea(0)->empty());
     ASSERT_EQ(save->GetAuctionUnitsLostByArea(0)->size(), 1u);
     PrefManager::SetAuctionArea1WonUnitNumbers(1);  // as if an earlier win counted the area
 
