@@ -1,5 +1,6 @@
 #include "src/game/AuctionStartSequence.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -154,12 +155,15 @@ void AuctionStartSequence::AuctionStartTimer(GameManager& director) {
         label->gameObject()->SetActive(true);
     }
     Ref<GameManager> face(&director);
-    auto slide = std::make_shared<Tweener>();
-    auto onSlideDone = [face, slide] {
+    Tweener slide = label ? Tween::MoveLocalX(label->transform(), 0.0f, kSlideSeconds).Ease(Ease::OutQuad).RealTime()
+                          : Tween::Value(0.0f, 1.0f, kSlideSeconds * kCountdownSteps, [](float) {}).RealTime();
+    // Weak: the tween holds this callback, so a strong handle here would keep both alive forever.
+    std::weak_ptr<TweenCore> core = slide.Core();
+    slide.OnComplete([face, core] {
         if (!face) return;
         GameManager& d = *face;
         d.auctionStartCountdownValue = std::max(0, d.auctionStartCountdownValue - 1);
-        slide->Rewind();
+        if (auto playing = core.lock()) Tweener(playing).Rewind();
         UIManager* hub = UIManager::Instance();
         TextLabel* text = hub ? hub->auctionStartTimerTxt.Get() : nullptr;
         if (text) text->gameObject()->SetActive(false);
@@ -174,12 +178,7 @@ void AuctionStartSequence::AuctionStartTimer(GameManager& director) {
         const float startLength = sound ? sound->GetAuidioClipLength(SoundManager::AuctionStartSlot) : 0.0f;
         if (sound) sound->PlayAuctionStartSound();
         d.Invoke(&GameManager::StartAuctionWithDelay, startLength);
-    };
-    if (label) {
-        *slide = Tween::MoveLocalX(label->transform(), 0.0f, kSlideSeconds).Ease(Ease::OutQuad).RealTime().OnComplete(onSlideDone);
-    } else {
-        *slide = Tween::Value(0.0f, 1.0f, kSlideSeconds * kCountdownSteps, [](float) {}).RealTime().OnComplete(onSlideDone);
-    }
+    });
 }
 
 void AuctionStartSequence::ZoomPlayerBidCamAtStart(GameManager& director) {
