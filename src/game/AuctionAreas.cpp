@@ -172,7 +172,7 @@ void AuctionAreas::SetSelectedAreaStatus(GameManager& director) {
         if (!panel) continue;
         if (panel->auctionAreaSelectionBtn) panel->auctionAreaSelectionBtn->SetInteractable(false);
         panel->isSelected = j == stored;
-        if (ui) ui->SetUnlockedNotSelectedAuctionAreaView(j, panel->isSelected, panel->isUnlocked);
+        if (ui) ui->SetUnlockedNotSelectedAuctionAreaView(panels, j, panel->isSelected, panel->isUnlocked);
     }
     director.isAuctionSelelcted = true;
     PrefManager::SetIsAuctionSelected(1);

@@ -33,6 +33,8 @@ void GameManager::OpenAuctionDoorForCompletedAuction(int selectedAuctionArea, in
     AuctionAreas::OpenAuctionDoorForCompletedAuction(*this, selectedAuctionArea, currentAuctionHouse);
 }
 
+void GameManager::ShowXPUpdateAnim(int, std::function<void()>) {}
+
 int GameManager::GetItemGroupNumber() { return AuctionAreas::GetItemGroupNumber(*this); }
 
 void GameManager::SpawnOpponentBidders() { AuctionStartSequence::SpawnOpponentBidders(*this); }

@@ -37,12 +37,12 @@ public:
     std::vector<AuctionStartPoints> auctionStartPoints;
     /// Per area: each unit's holder of the two opponent places.
     std::vector<OpponentsSpawnPoints> opponentsSpawnPoints;
-    /// One card per area (index = area number), set by the scene.
-    std::vector<engine::Ref<AuctionAreaSelectionPanelUI>> auctionAreaSelectionPanelUIs;
     /// Entries 0 to 2 mark the three areas; 3 the pawn shop, 4 the truck's parking place.
     std::vector<engine::Ref<engine::NavigationMarker>> hudIndicators;
     /// The pawn shop's entrance trigger.
     engine::Ref<engine::GameObject> pawnShopEntranceCol;
+    /// The area panel's three cards, index = area; set by the panel's builder.
+    std::vector<engine::Ref<AuctionAreaSelectionPanelUI>> auctionAreaSelectionPanelUIs;
 
     // Auction start
     /// Template of the start-point effect; its child is the trigger the player walks into.
@@ -163,6 +163,10 @@ public:
     void SetPlayerFirstPersonActiveState(engine::Transform* player, bool activeState);
     /// The auctioneer's pointing (true) or a bidder's hand raise (false).
     void SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator);
+
+    /// The XP fly-up, calling `onXpUpdated` when it lands. It arrives with the feedback
+    /// animations; until then nothing flies and nothing is called.
+    void ShowXPUpdateAnim(int xpAmount, std::function<void()> onXpUpdated);
 
     /// Binds the buttons, starts the music, resumes a paid-for auction and rebuilds won units.
     void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Button;
@@ -19,6 +21,11 @@ class VehicleButton;
 }  // namespace engine
 
 namespace bidtown {
+
+class AuctionAreaPanelView;
+class AuctionAreaSelectionPanelUI;
+class AuctionResultPanelView;
+class BiddingScreenView;
 
 /// The interface hub of the gameplay scene: it holds every element of the HUD and of the event
 /// panels, which the managers read and write directly. Every element is set by the scene's
@@ -130,14 +137,18 @@ public:
     engine::Ref<engine::Transform> inventoryDisplayPanelContent;
     engine::Ref<engine::GameObject> itemInventoryDisplayUITemplate;
 
+    // Rows made at run time, owned by the hub
+    /// The opponents list's rows; the turn cycle destroys them with the bidders.
+    std::vector<engine::Ref<engine::GameObject>> opponentsPanelUIGOs;
+    /// The result panel's rows, destroyed when it closes.
+    std::vector<engine::Ref<engine::GameObject>> auctionFinishPanelUIGOs;
+
     /// Whether the vehicle interact button is offered now.
     bool vehicleEnterExitBtnActiveState = false;
     /// A modal panel or a computer bidder's turn has the screen; keeps the instruction bar away.
     bool eventPanelisActive = false;
 
-    // Drawn by the area panel's and the HUD's views; until they are in the scene these do nothing.
-    /// Draws area card `index`'s overlays after an area was chosen.
-    void SetUnlockedNotSelectedAuctionAreaView(int /*index*/, bool /*isSelected*/, bool /*isUnlockd*/) {}
+    // Drawn by the HUD's view; until it is in the scene this does nothing.
     /// Hides the walking controls and the HUD buttons for the auction.
     void DeactivateOherActiveUI() {}
 
@@ -145,6 +156,60 @@ public:
     static inline engine::Event<bool> OnPlayerEnteredVehicle;
     /// Raised every frame by the vehicle reach test: true while the vehicle can be entered or left.
     static inline engine::Event<bool> OnPlayerVehicleInteraction;
+
+    /// The hub owns one view per panel, drawing on this hub's elements; it is never copied.
+    UIManager();
+    ~UIManager() override;
+
+    // Area selection panel
+    /// Opens the panel: the director recomputes the locks, the cards are redrawn.
+    void SetAuctionSelectionPanelActiveStatus();
+    /// Draws the director's three cards from their lock and selection flags.
+    void SetAuctionAreaPanelView();
+    /// After a choice, covers card `index` with its selected or complete-previous overlay.
+    void SetUnlockedNotSelectedAuctionAreaView(const std::vector<engine::Ref<AuctionAreaSelectionPanelUI>>& panels,
+                                               int index, bool isSelected, bool isUnlockd);
+    /// "Auction Unit: {won} / {units}" for the area with this fee; "0 / 0" for an unknown fee.
+    std::string SetAuctionWonCounterTxt(int entryFee);
+    /// Opens the popup naming the level that unlocks a locked card.
+    void SetLevelRequirePanel(int requireLevelNum);
+    void CloseLevelRequirePanel();
+
+    // Bidding screen
+    void SetBiddingScreenUIActiveState(bool activeState);
+    /// Enables or disables the player's raise, lower and bid buttons.
+    void ShowPlayerBiddingPanel(bool activeState);
+    /// The player's pending bid and the raise step.
+    void UpdatePlayerBidingAmountTxt(float currentBidAmount, int bidIncrement);
+    /// The turn timer: seconds left (fill and colour) and the seconds shown.
+    void UpdateTimerView(float timerValue, float timeValueForDiplay);
+    /// Fills the opponents list from the director's computer bidders.
+    void SetOpponentsPanelView();
+    /// A bidder's floating label: the amount, or "I am out" that fades 3.5 s later.
+    void SetBidAmountTxtView(engine::PanelGroup* bidAmountContainerCanvasGroup, float txtAlpha,
+                             engine::TextLabel* bidAmountTxt, engine::TextLabel* bidAmoutTitie, float amountToShow,
+                             bool cannotBid);
+    /// The fade of an "I am out" label, for the hub to run.
+    engine::Routine SetBidAmountDeactiveIfCannotBid(engine::PanelGroup* bidAmountContainerCanvasGroup);
+    /// The not-enough-money alert's close button.
+    void CloseNotEnoughBidMoneyPanel();
+    /// Hides the opponents list (the start button's press, once the list is up).
+    void CloseOpponentsPanelScreen();
+
+    // Result and level-up panels
+    /// Builds and shows the ranked result rows.
+    void SetAuctionFinsihPanelView();
+    /// The result panel's close button.
+    void CloseAuctionFinishPanel();
+    /// Shows the level-up panel when a level was gained.
+    void ShowLevelUpPanel();
+    /// The level-up panel's close button.
+    void CloselevelUpPanel();
+
+private:
+    std::unique_ptr<AuctionAreaPanelView> areaPanelView_;
+    std::unique_ptr<BiddingScreenView> biddingScreenView_;
+    std::unique_ptr<AuctionResultPanelView> resultPanelView_;
 };
 
 }  // namespace bidtown

@@ -30,7 +30,7 @@
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PlayerLevelManager.h"
-#include "src/ui/AuctionAreaSelectionPanelUI.h"
+#include "src/ui/AuctionPanelsBuilder.h"
 #include "src/ui/GameplayHudBuilder.h"
 #include "src/ui/UIManager.h"
 #include "src/world/AuctionAreaBuilder.h"
@@ -98,22 +98,9 @@ void BuildSky() {
     light->intensity = 1.05f;
 }
 
-/// Entry fees of the three areas, in whole dollars.
-constexpr int kAreaEntryFees[3] = {100, 250, 500};
 /// The player's proposal window above the highest bid, in dollars.
 constexpr int kPlayerMinBidIncrement = 50;
 constexpr int kPlayerMaxBidIncrement = 500;
-
-/// The area cards' data the director reads (fee, lock and choice); the area panel draws them.
-void PlaceAreaCards(Transform* parent, GameManager& director) {
-    GameObject* cards = GameObject::Create("AuctionAreaCards", parent);
-    for (int area = 0; area < 3; ++area) {
-        auto* card = GameObject::Create("AuctionAreaCard" + std::to_string(area + 1), cards->transform())
-                         ->AddComponent<AuctionAreaSelectionPanelUI>();
-        card->auctionAreaEntryFee = kAreaEntryFees[area];
-        director.auctionAreaSelectionPanelUIs.emplace_back(card);
-    }
-}
 
 /// The managers that run in the town, under one object.
 GameManager* PlaceManagers() {
@@ -123,7 +110,8 @@ GameManager* PlaceManagers() {
     GameObject::Create("EconomyManager", t)->AddComponent<EconomyManager>();
     GameObject::Create("PlayerLevelManager", t)->AddComponent<PlayerLevelManager>();
     SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
-    GameplayHudBuilder::Build(*GameObject::Create("UIManager", t)->AddComponent<UIManager>());
+    auto* hub = GameObject::Create("UIManager", t)->AddComponent<UIManager>();
+    GameplayHudBuilder::Build(*hub);
     auto* auction = GameObject::Create("AuctionManager", t)->AddComponent<AuctionManager>();
     auction->auctionDataManager = save;
     auction->playerMinBidIncrementAmount = kPlayerMinBidIncrement;
@@ -133,7 +121,7 @@ GameManager* PlaceManagers() {
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;
-    PlaceAreaCards(t, *director);
+    AuctionPanelsBuilder::Build(*hub, *director);
     return director;
 }
 
