@@ -14,6 +14,8 @@
 #include "src/auction/OpponentLibrary.h"
 #include "src/auction/PlayerBidder.h"
 #include "src/auction/TurnManager.h"
+#include "engine/ui/NavigationMarker.h"
+#include "src/game/AuctionDataManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
@@ -85,4 +87,29 @@ TEST_F(TownAuctionStartTest, ChoosingAreaOneAndStartingPlacesTheLotOpponentsDoor
     Seconds(4.0f);
     EXPECT_FALSE(director.IsNotAuctionStarted);
     for (const auto& opponent : director.aiHandlers) EXPECT_TRUE(opponent->gameObject()->activeSelf());
+}
+
+TEST_F(TownAuctionStartTest, AnAuctionThePlayerSitsOutIsLostAndLeavesOnlyThePawnShopMarked) {
+    GameManager& director = *GameManager::Instance();
+    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+    const int unit = director.currentAuctionUnitNumber;
+    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+    Destroy(start->GetChild(0)->gameObject());
+    director.SpawnPlayerCharacterModel(start);
+    director.auctionManager->OnAuctionStartBtn();
+    TurnManager& turns = *TurnManager::Instance();
+    for (int second = 0; second < 600 && !turns.AuctionIsCompleted; ++second) Seconds(1.0f);
+    ASSERT_TRUE(turns.AuctionIsCompleted) << "the auction never ended";
+    Seconds(10.0f);
+
+    EXPECT_EQ(PrefManager::TotalCash(), 900) << "only the fee was paid";
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+    EXPECT_FALSE(director.auctionManager->auctionGroup) << "the lost lot is gone";
+    auto* save = AuctionDataManager::Instance();
+    EXPECT_TRUE(save->GetAuctionUnitsWonByArea(0)->empty());
+    ASSERT_EQ(save->GetAuctionUnitsLostByArea(0)->size(), 1u);
+    EXPECT_EQ(save->GetAuctionUnitsLostByArea(0)->at(0).auctionUnitNumberLost, unit);
+    EXPECT_TRUE(save->GetAuctionUnitsNotCompletedByArea(0)->empty());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(director.hudIndicators[i]->isVisible(), i == 3) << "marker " << i;
+    EXPECT_TRUE(turns.bidders.empty());
 }
