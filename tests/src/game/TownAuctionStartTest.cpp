@@ -12,6 +12,7 @@
 #include "src/auction/AuctionManager.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
+#include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidder.h"
 #include "src/auction/TurnManager.h"
 #include "engine/ui/NavigationMarker.h"
@@ -112,4 +113,42 @@ TEST_F(TownAuctionStartTest, AnAuctionThePlayerSitsOutIsLostAndLeavesOnlyThePawn
     EXPECT_TRUE(save->GetAuctionUnitsNotCompletedByArea(0)->empty());
     for (int i = 0; i < 5; ++i) EXPECT_EQ(director.hudIndicators[i]->isVisible(), i == 3) << "marker " << i;
     EXPECT_TRUE(turns.bidders.empty());
+}
+
+TEST_F(TownAuctionStartTest, AnAuctionThePlayerWinsIsPaidForAndRebuiltWithItsDoorOpenAfterARestart) {
+    PrefManager::SetTotalCash(100000);
+    GameManager& director = *GameManager::Instance();
+    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+    const int unit = director.currentAuctionUnitNumber;
+    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+    Destroy(start->GetChild(0)->gameObject());
+    director.SpawnPlayerCharacterModel(start);
+    AuctionManager& auction = *director.auctionManager;
+    auction.OnAuctionStartBtn();
+    TurnManager& turns = *TurnManager::Instance();
+    PlayerBidder& player = *director.playerBidder;
+    for (int frame = 0; frame < 60 * 600 && !turns.AuctionIsCompleted; ++frame) {
+        Frames(1);
+        if (!director.IsNotAuctionStarted && turns.bidders.size() == 3 &&
+            player.currentBidAmount < PlaceBidOnGroupCommand::PublishedBid())
+            auction.PlacePlayerBid();
+    }
+    ASSERT_TRUE(turns.AuctionIsCompleted) << "the auction never ended";
+    const int price = static_cast<int>(player.currentBidAmount);
+    Seconds(10.0f);
+    EXPECT_TRUE(player.HasWonBid());
+    EXPECT_EQ(PrefManager::TotalCash(), 100000 - 100 - price);
+    EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), 1);
+    EXPECT_EQ(PrefManager::PlayerCurrentXP(), 10);
+    ASSERT_EQ(AuctionDataManager::Instance()->GetAuctionUnitsWonByArea(0)->size(), 1u);
+
+    SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+    Frames(1);
+    Seconds(1.0f);
+    GameManager& again = *GameManager::Instance();
+    Transform* place = again.auctionManager->auctionAreaSpawnPoints[0].itemGroupSpawnPoints[unit].Get();
+    EXPECT_EQ(place->childCount(), 1) << "the won lot stands in its unit again";
+    EXPECT_FLOAT_EQ(again.auctionStartPoints[0].auctionHouseDoors[unit]->localPosition().y,
+                    again.auctionStartPoints[0].doorTargetYPos);
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
 }
