@@ -246,8 +246,8 @@ void BuildOpponentsPanel(Transform* canvas, UIManager& hub) {
     if (!Resources::IsRegistered("UI/OpponentsPanelRow")) Resources::Register("UI/OpponentsPanelRow", &BuildOpponentRowTemplate);
     hub.opponentsPanelTemplate = Resources::Load("UI/OpponentsPanelRow");
     hub.auctionStartBtn = T::Button(card, {.name = "auctionStartBtn", .anchor = Anchor::Bottom, .pivot = Vector2(0.5f, 0.0f),
-                                           .position = {0.0f, 40.0f}, .size = Vector2(560.0f, 130.0f), .color = T::kGreen,
-                                           .text = "START AUCTION", .fontSize = T::kHeadingSize},
+                                           .position = {0.0f, 40.0f}, .size = Vector2(600.0f, 130.0f), .color = T::kGreen,
+                                           .text = "START AUCTION", .fontSize = 42.0f},
                                     "Gavel");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "src/auction/AIHandler.h"
+#include "src/auction/AuctionManager.h"
+#include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/OpponentsData.h"
 #include "src/auction/PlayerBidder.h"
@@ -24,6 +27,8 @@
 #include "src/ui/AuctionResultPanelView.h"
 #include "src/ui/BiddingScreenView.h"
 #include "src/ui/UIManager.h"
+#include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -189,6 +194,36 @@ TEST_F(AuctionPanelsTest, ATapOnAnOpenCardsSelectButtonReachesItAndALockedCardAs
     EXPECT_FALSE(hub->eventPanelisActive);
 }
 
+TEST_F(AuctionPanelsTest, EnablingTheBidButtonsFirstTellsTheProposalAndDisablingTellsNothing) {
+    std::vector<bool> interactableWhenTold;
+    auto listener = [&](bool) { interactableWhenTold.push_back(hub->playerBidBtn->interactable()); };
+    AuctionManager::onPlayerBiddingBtnActive.Add(hub, listener);
+    hub->ShowPlayerBiddingPanel(false);
+    EXPECT_TRUE(interactableWhenTold.empty()) << "disabling raises nothing";
+    EXPECT_FALSE(hub->playerBidIncreaseBtn->interactable() || hub->playerBidDecreaseBtn->interactable() ||
+                 hub->playerBidBtn->interactable());
+    hub->ShowPlayerBiddingPanel(true);
+    ASSERT_EQ(interactableWhenTold.size(), 1u);
+    EXPECT_FALSE(interactableWhenTold[0]) << "the event comes before the buttons are enabled";
+    EXPECT_TRUE(hub->playerBidIncreaseBtn->interactable() && hub->playerBidDecreaseBtn->interactable() &&
+                hub->playerBidBtn->interactable());
+}
+
+TEST_F(AuctionPanelsTest, ClosingTheCashAlertOverTheAreaPanelKeepsTheNavigationHudHidden) {
+    for (bool areaPanelOpen : {true, false}) {
+        hub->auctionSelectionPanel->SetActive(areaPanelOpen);
+        hub->navHudCanvasGO->SetActive(false);
+        hub->alertPanelNotEnoughMoneyGO->SetActive(true);
+        director->IsAlertPanelActive = true;
+        hub->eventPanelisActive = true;
+        hub->CloseNotEnoughBidMoneyPanel();
+        EXPECT_FALSE(Shown(hub->alertPanelNotEnoughMoneyGO));
+        EXPECT_EQ(hub->navHudCanvasGO->activeSelf(), !areaPanelOpen) << "area panel open: " << areaPanelOpen;
+        EXPECT_FALSE(director->IsAlertPanelActive) << "the turn timer must not stay held";
+        EXPECT_FALSE(hub->eventPanelisActive);
+    }
+}
+
 class AuctionResultTest : public AuctionPanelsTest {
 protected:
     void SetUp() override {
@@ -278,6 +313,40 @@ TEST_F(AuctionPanelsTest, AnOutLabelFadesAfterThreeAndAHalfSecondsAndAnAmountSta
     EXPECT_EQ(group->alpha(), 1.0f);
     Seconds(0.2f);
     EXPECT_EQ(group->alpha(), 0.0f);
+}
+
+class TownPanelsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ItemGroupLibrary::RegisterAll();
+        BuildList::Register();
+        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        Frames(1);
+    }
+    void TearDown() override {
+        SceneCheck::ClearTownRules();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(TownPanelsTest, TheTownBuildsThePanelsHiddenAndTheOpenedAreaPanelTakesTaps) {
+    UIManager* hub = UIManager::Instance();
+    GameManager* director = GameManager::Instance();
+    ASSERT_TRUE(hub && director);
+    ASSERT_TRUE(hub->auctionSelectionPanel && hub->biddingScreenUI && hub->auctionFinsihPanelUI) << "the town builds the panels";
+    EXPECT_FALSE(Shown(hub->auctionSelectionPanel));
+    EXPECT_FALSE(Shown(hub->biddingScreenUI));
+    ASSERT_EQ(director->auctionAreaSelectionPanelUIs.size(), 3u) << "the director holds the town's cards";
+    EXPECT_TRUE(PointerDriver::Tap("pauseBtn")) << "the hidden panels cover nothing of the HUD";
+
+    director->auctionAreaSelectionPanelUIs[0]->isUnlocked = true;
+    int chosen = 0;
+    director->auctionAreaSelectionPanelUIs[0]->auctionAreaSelectionBtn->onClick.AddListener([&] { ++chosen; });
+    hub->SetAuctionSelectionPanelActiveStatus();
+    EXPECT_TRUE(PointerDriver::Tap("areaCard1/Face/auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn"));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(PointerDriver::Tap("pauseBtn")) << "the open panel covers the HUD";
 }
 
 }  // namespace
