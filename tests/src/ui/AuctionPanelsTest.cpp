@@ -340,10 +340,9 @@ TEST_F(TownPanelsTest, TheTownBuildsThePanelsHiddenAndTheOpenedAreaPanelTakesTap
     ASSERT_EQ(director->auctionAreaSelectionPanelUIs.size(), 3u) << "the director holds the town's cards";
     EXPECT_TRUE(PointerDriver::Tap("pauseBtn")) << "the hidden panels cover nothing of the HUD";
 
-    director->auctionAreaSelectionPanelUIs[0]->isUnlocked = true;
     int chosen = 0;
+    hub->SetAuctionSelectionPanelActiveStatus();  // unlocks area 1 and binds the cards to the director
     director->auctionAreaSelectionPanelUIs[0]->auctionAreaSelectionBtn->onClick.AddListener([&] { ++chosen; });
-    hub->SetAuctionSelectionPanelActiveStatus();
     EXPECT_TRUE(PointerDriver::Tap("areaCard1/Face/auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn"));
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(PointerDriver::Tap("pauseBtn")) << "the open panel covers the HUD";
