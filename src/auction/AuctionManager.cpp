@@ -1,7 +1,9 @@
 #include "src/auction/AuctionManager.h"
 
 #include "engine/ui/Button.h"
+#include "src/auction/AuctionLifecycle.h"
 #include "src/auction/BidSettlement.h"
+#include "src/auction/Bidder.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidding.h"
 #include "src/ui/UIManager.h"
@@ -23,7 +25,29 @@ void AuctionManager::PlaceBidCommand(AuctionGroup* group, float amount) {
 
 void AuctionManager::SetBidWinner(const std::vector<engine::Ref<Bidder>>& bidders) {
     BidSettlement::SetBidWinner(bidders, bidderPositionIncrement);
+    std::vector<Bidder*> settled;
+    for (const auto& bidder : bidders)
+        if (bidder) settled.push_back(bidder.Get());
+    AuctionLifecycle::RecordOutcome(*this, settled);
 }
+
+void AuctionManager::SaveLostUnit() { AuctionLifecycle::SaveLostUnit(*this); }
+
+bool AuctionManager::SpawnAuctionItems() { return AuctionLifecycle::SpawnAuctionItems(*this); }
+
+void AuctionManager::SpawnCompletedAuctionItems(int auctionArea) {
+    AuctionLifecycle::SpawnCompletedAuctionItems(*this, auctionArea);
+}
+
+const std::vector<int>& AuctionManager::GetAvailableAuctionUnitNumbers(int auctionAreaNumber) {
+    return AuctionLifecycle::GetAvailableAuctionUnitNumbers(*this, auctionAreaNumber);
+}
+
+int AuctionManager::GetAuctioUnitNumber(int auctionAreaNumber) {
+    return AuctionLifecycle::GetAuctioUnitNumber(*this, auctionAreaNumber);
+}
+
+void AuctionManager::OnAuctionStartBtn() { AuctionLifecycle::OnAuctionStartBtn(*this); }
 
 void AuctionManager::Start() {
     if (UIManager* ui = UIManager::Instance()) {
@@ -35,6 +59,7 @@ void AuctionManager::Start() {
         bind(ui->playerBidIncreaseBtn.Get(), &AuctionManager::OnRaiseButton);
         bind(ui->playerBidDecreaseBtn.Get(), &AuctionManager::OnLowerButton);
         bind(ui->playerBidBtn.Get(), &AuctionManager::PlacePlayerBid);
+        bind(ui->auctionStartBtn.Get(), &AuctionManager::OnAuctionStartBtn);
     }
     onPlayerBiddingBtnActive.Add(this, &AuctionManager::SetPlayerBid);
 }

@@ -5,24 +5,35 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "src/auction/AuctionGroup.h"
+#include "src/auction/ItemGroupSpawnPoints.h"
 #include "src/game/AuctionUnitNotCompletedData.h"
 
 namespace bidtown {
 
+class AuctionDataManager;
 class Bidder;
 
-/// The auction's entry points in the scene: the current lot, the player's proposed bid and
-/// its three buttons, the publishing of bids and the settling of the winner. The building of
-/// lots and the start button come with the auction's life in the scene.
+/// The auction's entry points in the scene: the current lot and its building, the choice of
+/// unit, the rebuilding of won units, the start button (the body is AuctionLifecycle), the
+/// player's proposed bid and its three buttons, the publishing of bids and the settling of the
+/// winner.
 class AuctionManager : public engine::Component {
 public:
     // Lot and lifecycle
+    /// Per area (index 0 to 2): each unit's lot place; a unit's number is its index here.
+    std::vector<ItemGroupSpawnPoints> auctionAreaSpawnPoints;
     /// The lot being auctioned.
     engine::Ref<AuctionGroup> auctionGroup;
     /// Rank given to every bidder that did not win, set by the scene (0 if not).
     int bidderPositionIncrement = 0;
     /// The selected area's units chosen but not yet auctioned, as the save file holds them.
     std::vector<AuctionUnitNotCompletedData> auctionUnitsNotCompleted;
+    /// The save file, set by the scene (the scene's single one when not set).
+    engine::Ref<AuctionDataManager> auctionDataManager;
+    /// The last list of free units, reused.
+    std::vector<int> availableIndexes;
+    /// Set by the scene: with every unit used, pick one at random rather than unit 0.
+    bool isTesting = false;
 
     // Player's bid
     /// Upper end of the proposal's window above the highest bid, in dollars; set by the scene.
@@ -54,10 +65,30 @@ public:
     void DestroyTutorialFaderBidButtom();
     /// Publishes `bidAmount` as the current highest bid.
     void PlaceBidCommand(AuctionGroup* group, float bidAmount);
-    /// Ranks the bidders: everyone whose bid equals the highest bid wins with rank 0.
+    /// Ranks the bidders: everyone whose bid equals the highest bid wins with rank 0. A unit the
+    /// player did not win is then recorded as lost.
     void SetBidWinner(const std::vector<engine::Ref<Bidder>>& bidders);
 
-    /// Binds the raise, lower and bid buttons and joins onPlayerBiddingBtnActive.
+    /// Builds the chosen (or resumed) unit's lot, values it and publishes its opening bid;
+    /// false, with nothing built, when its item group cannot be built.
+    bool SpawnAuctionItems();
+    /// Rebuilds the won units of an area, without their sold items, with their doors open.
+    void SpawnCompletedAuctionItems(int auctionArea);
+    /// The area's units neither won nor lost, ascending (the same list each time).
+    const std::vector<int>& GetAvailableAuctionUnitNumbers(int auctionAreaNumber);
+    /// A free unit at random; with none, an empty one, else unit 0 (at random while testing or
+    /// in the tutorial).
+    int GetAuctioUnitNumber(int auctionAreaNumber);
+    /// The start button: opens the unit's door, after which the countdown runs.
+    void OnAuctionStartBtn();
+    /// Moves the settled auction's unit (lostArea, lostUnit) to the save file's lost units.
+    void SaveLostUnit();
+
+    /// The area and unit of an auction the player lost, until SaveLostUnit records them; -1 if none.
+    int lostArea = -1;
+    int lostUnit = -1;
+
+    /// Binds the raise, lower, bid and start buttons and joins onPlayerBiddingBtnActive.
     void Start() override;
     void OnDestroy() override;
 

@@ -23,6 +23,9 @@ ordered ToJson(const AuctionData& d) {
         for (const auto& u : *d.auctionUnitsNotCompleted)
             notCompleted.push_back(ordered{{"auctionUnitNumberNotCompleted", u.auctionUnitNumberNotCompleted},
                                            {"itemGroupNumberNotCompleted", u.itemGroupNumberNotCompleted}});
+    ordered lost = ordered::array();
+    if (d.auctionUnitsLost)
+        for (const auto& u : *d.auctionUnitsLost) lost.push_back(ordered{{"auctionUnitNumberLost", u.auctionUnitNumberLost}});
     ordered items = ordered::array();
     if (d.auctionItemDatas)
         for (const auto& i : *d.auctionItemDatas)
@@ -31,7 +34,8 @@ ordered ToJson(const AuctionData& d) {
                    {"auctionItemID", d.auctionItemID},
                    {"auctionUnitsWon", std::move(won)},
                    {"auctionUnitsNotCompleted", std::move(notCompleted)},
-                   {"auctionItemDatas", std::move(items)}};
+                   {"auctionItemDatas", std::move(items)},
+                   {"auctionUnitsLost", std::move(lost)}};
 }
 
 // Readers: an absent or null member keeps the default; anything else must have the right type.
@@ -74,6 +78,9 @@ AuctionData FromJson(const JsonValue& j) {
                  ReadInt(e, "auctionUnitNumberNotCompleted", u.auctionUnitNumberNotCompleted);
                  ReadInt(e, "itemGroupNumberNotCompleted", u.itemGroupNumberNotCompleted);
              });
+    ReadList(j, "auctionUnitsLost", *d.auctionUnitsLost, [](const JsonValue& e, AuctionUnitLostData& u) {
+        ReadInt(e, "auctionUnitNumberLost", u.auctionUnitNumberLost);
+    });
     ReadList(j, "auctionItemDatas", *d.auctionItemDatas, [](const JsonValue& e, AuctionItemData& i) {
         ReadInt(e, "auctionItemID", i.auctionItemID);
         ReadBool(e, "isAuctionItemSold", i.isAuctionItemSold);

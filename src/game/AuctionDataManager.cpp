@@ -77,16 +77,25 @@ AuctionData* AuctionDataManager::FindItemRecord(int itemID) {
     return nullptr;
 }
 
+AuctionData& AuctionDataManager::AreaRecord(int auctionAreaNumber) {
+    if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) return *record;
+    AuctionData fresh;
+    fresh.auctionAreaNumber = auctionAreaNumber;
+    auctionDataList.push_back(fresh);
+    return auctionDataList.back();
+}
+
+void AuctionDataManager::Write() {
+    std::string error;
+    if (!WriteAuctionData(error)) Log::Error("Error saving auction data: " + error);
+}
+
 void AuctionDataManager::SaveAuctionData(int auctionAreaNumber, int auctionUnitNumber, int itemGroupNumber,
                                          bool isWonUnits) {
-    AuctionData* record = FindAreaRecord(auctionAreaNumber);
-    if (!record) {
-        AuctionData fresh;
-        fresh.auctionAreaNumber = auctionAreaNumber;
-        auctionDataList.push_back(fresh);
-        record = &auctionDataList.back();
-    }
+    AuctionData* record = &AreaRecord(auctionAreaNumber);
     if (isWonUnits) {
+        // A lost unit auctioned again (every unit was used) is no longer empty.
+        std::erase(*EnsureList(record->auctionUnitsLost), AuctionUnitLostData{auctionUnitNumber});
         auto& won = *EnsureList(record->auctionUnitsWon);
         auto it = std::find_if(won.begin(), won.end(),
                                [&](const AuctionUnitWonData& u) { return u.auctionUnitNumberWon == auctionUnitNumber; });
@@ -100,8 +109,22 @@ void AuctionDataManager::SaveAuctionData(int auctionAreaNumber, int auctionUnitN
         if (it != pending.end()) it->itemGroupNumberNotCompleted = itemGroupNumber;
         else pending.push_back({auctionUnitNumber, itemGroupNumber});
     }
-    std::string error;
-    if (!WriteAuctionData(error)) Log::Error("Error saving auction data: " + error);
+    Write();
+}
+
+void AuctionDataManager::SaveAuctionUnitLost(int auctionAreaNumber, int auctionUnitNumber) {
+    AuctionData& record = AreaRecord(auctionAreaNumber);
+    std::erase_if(*EnsureList(record.auctionUnitsWon),
+                  [&](const AuctionUnitWonData& u) { return u.auctionUnitNumberWon == auctionUnitNumber; });
+    auto& lost = *EnsureList(record.auctionUnitsLost);
+    if (std::find(lost.begin(), lost.end(), AuctionUnitLostData{auctionUnitNumber}) == lost.end())
+        lost.push_back({auctionUnitNumber});
+    Write();
+}
+
+void AuctionDataManager::ClearAuctionUnitsNotCompleted(int auctionAreaNumber) {
+    if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) EnsureList(record->auctionUnitsNotCompleted)->clear();
+    Write();
 }
 
 void AuctionDataManager::SaveAuctionItemData(int itemID, bool isItemSold) {
@@ -133,6 +156,11 @@ AuctionUnitsWonList AuctionDataManager::GetAuctionUnitsWonByArea(int auctionArea
 AuctionUnitsNotCompletedList AuctionDataManager::GetAuctionUnitsNotCompletedByArea(int auctionAreaNumber) {
     if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) return EnsureList(record->auctionUnitsNotCompleted);
     return std::make_shared<std::vector<AuctionUnitNotCompletedData>>();
+}
+
+AuctionUnitsLostList AuctionDataManager::GetAuctionUnitsLostByArea(int auctionAreaNumber) {
+    if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) return EnsureList(record->auctionUnitsLost);
+    return std::make_shared<std::vector<AuctionUnitLostData>>();
 }
 
 AuctionItemDataList AuctionDataManager::GetAuctionItemData(int itemID) {

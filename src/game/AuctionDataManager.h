@@ -31,6 +31,11 @@ public:
     /// Records a unit as ended (isWonUnits) or as chosen and not ended, updating the unit's
     /// entry when it has one, then writes the file.
     void SaveAuctionData(int auctionAreaNumber, int auctionUnitNumber, int itemGroupNumber, bool isWonUnits);
+    /// Moves a unit whose auction a computer bidder won from the area's ended units to its lost
+    /// units, then writes the file: it is never rebuilt, and stays out of the free units.
+    void SaveAuctionUnitLost(int auctionAreaNumber, int auctionUnitNumber);
+    /// Forgets the area's chosen, unfinished units (a choice that was undone), then writes the file.
+    void ClearAuctionUnitsNotCompleted(int auctionAreaNumber);
     /// Records an item's sold flag, then writes the file. A negative ID is refused.
     void SaveAuctionItemData(int itemID, bool isItemSold);
 
@@ -41,6 +46,8 @@ public:
     AuctionUnitsWonList GetAuctionUnitsWonByArea(int auctionAreaNumber);
     /// The chosen, unfinished units of the first record with that area number.
     AuctionUnitsNotCompletedList GetAuctionUnitsNotCompletedByArea(int auctionAreaNumber);
+    /// The lost units of the first record with that area number.
+    AuctionUnitsLostList GetAuctionUnitsLostByArea(int auctionAreaNumber);
     /// The sold flags of the first record with that item ID (ID 0 meets the first area record).
     AuctionItemDataList GetAuctionItemData(int itemID);
 
@@ -52,6 +59,8 @@ private:
     bool WriteAuctionData(std::string& error);
     AuctionData* FindAreaRecord(int auctionAreaNumber);
     AuctionData* FindItemRecord(int itemID);
+    AuctionData& AreaRecord(int auctionAreaNumber);
+    void Write();
 
     /// False once an unreadable file could not be moved aside: saving would overwrite it.
     bool canSave_ = true;

@@ -1,15 +1,15 @@
 #include "src/game/GameManager.h"
 
-#include "engine/ui/Button.h"
-#include "src/audio/SoundManager.h"
+#include <utility>
+
+#include "src/auction/AuctionManager.h"
+#include "src/game/AuctionAreas.h"
+#include "src/game/AuctionStartSequence.h"
 #include "src/game/DirectorViews.h"
 #include "src/game/FeedbackFlyUps.h"
 #include "src/game/GameClock.h"
 #include "src/game/InstructionBar.h"
 #include "src/game/PauseController.h"
-#include "src/game/PrefManager.h"
-#include "src/tutorial/InstructionManager.h"
-#include "src/ui/UIManager.h"
 
 namespace bidtown {
 
@@ -21,27 +21,6 @@ GameManager::GameManager()
       views_(std::make_unique<DirectorViews>(*this)) {}
 
 GameManager::~GameManager() = default;
-
-void GameManager::SetAuctionAreaLockStatus() {}
-
-void GameManager::Start() {
-    // A scene without the pause panel (a bare test scene) simply has nothing to bind.
-    if (UIManager* ui = UIManager::Instance()) {
-        if (ui->pauseBtn) ui->pauseBtn->onClick.AddListener(this, &GameManager::PauseGame);
-        if (ui->homeBtn) ui->homeBtn->onClick.AddListener(this, &GameManager::Home);
-        if (ui->resumeBtn) ui->resumeBtn->onClick.AddListener(this, &GameManager::ResumeGame);
-    }
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->SetMuteState();
-        sound->MuteVehicleSound(false);
-        sound->PlayGameplayBGSound();
-    }
-    if (PrefManager::IsTutorialCompleted() == 1) {
-        StartInstructionBarRoutine();
-        if (InstructionManager::onGeneralInstructionNextStep.HasListeners())
-            InstructionManager::onGeneralInstructionNextStep.Raise(0, false);
-    }
-}
 
 void GameManager::Update() { SetCurrentDateAndTime(); }
 
@@ -72,5 +51,51 @@ void GameManager::DestroyConfettiEffectDelay(float delayTime) { flyUps_->Destroy
 
 void GameManager::SetPawnShopCamActiveSet(bool activeState) { views_->SetPawnShopCamActiveSet(activeState); }
 void GameManager::SetVehcicleMinimapHUDStatus(bool isInVehicle) { views_->SetVehcicleMinimapHUDStatus(isInVehicle); }
+
+
+AuctionManager* GameManager::AuctionManagerRef() const { return auctionManager.Get(); }
+
+void GameManager::Start() { AuctionAreas::Start(*this); }
+
+void GameManager::SelectAuctionArea(int auctionAreaNumber, int auctionEntryFee) {
+    AuctionAreas::SelectAuctionArea(*this, auctionAreaNumber, auctionEntryFee);
+}
+
+void GameManager::SetAuctionAreaLockStatus() { AuctionAreas::SetAuctionAreaLockStatus(*this); }
+
+void GameManager::ResetSelectedAreaStatus() { AuctionAreas::ResetSelectedAreaStatus(*this); }
+
+void GameManager::SetAuctionAreaaIndicatorsActiveStatus(bool atStart, bool isAuctionComplete, int auctionAreaNum) {
+    AuctionAreas::SetAuctionAreaaIndicatorsActiveStatus(*this, atStart, isAuctionComplete, auctionAreaNum);
+}
+
+void GameManager::OpenAuctionHouseDoor(int selectedAuctionArea, int currentAuctionHouse,
+                                       std::function<void()> onDoorOpened) {
+    AuctionAreas::OpenAuctionHouseDoor(*this, selectedAuctionArea, currentAuctionHouse, std::move(onDoorOpened));
+}
+
+void GameManager::OpenAuctionDoorForCompletedAuction(int selectedAuctionArea, int currentAuctionHouse) {
+    AuctionAreas::OpenAuctionDoorForCompletedAuction(*this, selectedAuctionArea, currentAuctionHouse);
+}
+
+int GameManager::GetItemGroupNumber() { return AuctionAreas::GetItemGroupNumber(*this); }
+
+void GameManager::SpawnOpponentBidders() { AuctionStartSequence::SpawnOpponentBidders(*this); }
+
+void GameManager::SpawnAuctionStartPointParticle() { AuctionStartSequence::SpawnAuctionStartPointParticle(*this); }
+
+void GameManager::SpawnPlayerCharacterModel(engine::Transform* targetTrasform) {
+    AuctionStartSequence::SpawnPlayerCharacterModel(*this, targetTrasform);
+}
+
+void GameManager::SetPlayerFirstPersonActiveState(engine::Transform* player, bool activeState) {
+    AuctionStartSequence::SetPlayerFirstPersonActiveState(player, activeState);
+}
+
+void GameManager::SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator) {
+    AuctionStartSequence::SetBidderAnimState(isAuctionHolder, bidderAnimator);
+}
+
+void GameManager::StartAuctionWithDelay() { AuctionStartSequence::StartAuctionWithDelay(*this); }
 
 }  // namespace bidtown

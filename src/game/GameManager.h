@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "src/game/OpponentsSpawnPoints.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class NavigationMarker;
 }  // namespace engine
@@ -24,16 +26,20 @@ namespace bidtown {
 
 class AIHandler;
 class AuctionAreaSelectionPanelUI;
+class AuctionDataManager;
+class AuctionManager;
 class DirectorViews;
 class FeedbackFlyUps;
 class GameClock;
 class InstructionBar;
 class InventoryManager;
 class PauseController;
+class PlayerBidder;
 
-/// The game director of the gameplay scene: the face other code calls. The clock, pause,
-/// fly-ups, instruction bar and views live in classes of their own that it owns; the areas and
-/// the auction start arrive with theirs. Scene data is set by the town's builder.
+/// The game director of the gameplay scene: the face other code calls. Each duty's body is a
+/// class of its own that it owns or forwards to: the areas and their units (AuctionAreas), the
+/// auction's start (AuctionStartSequence), the clock, pause, fly-ups, instruction bar and views.
+/// Scene data is set by the town's builder.
 class GameManager : public engine::Singleton<GameManager> {
 public:
     GameManager();
@@ -57,6 +63,14 @@ public:
     /// Template of the player's character model shown while bidding; its second child is the
     /// bidding camera's mount.
     engine::Ref<engine::GameObject> playerCharacterModelTemplate;
+    /// The opponent characters, each with an AIHandler; at least two.
+    std::vector<engine::Ref<engine::GameObject>> opponentBidderTemplates;
+    /// Template indexes already used for the current auction.
+    std::set<int> usedRandomIndices;
+    /// The bidding camera's mount on playerModelClone, moved by the zoom.
+    engine::Ref<engine::Transform> playerBidCamTransform;
+    /// Countdown steps left; 3 between countdowns.
+    int auctionStartCountdownValue = 3;
 
     // Clock, pause and feedback
     engine::Ref<engine::GameObject> confettiTemplate;
@@ -128,6 +142,11 @@ public:
     engine::Transform* PlayerFPSTransform() const { return playerFPSTransform.Get(); }
     /// The player vehicle's controller, set by the scene's builder.
     engine::Ref<engine::VehicleController> vehicleController;
+    /// The player's bidder, found in the scene at start.
+    engine::Ref<PlayerBidder> playerBidder;
+    /// The auction's lot and start button, set by the scene.
+    engine::Ref<AuctionManager> auctionManager;
+    engine::Ref<AuctionDataManager> auctionDataManager;
 
     // Auction state read and written by the turn cycle and the bidders
     /// The current highest bid, in dollars; written only by the bid command.
@@ -149,12 +168,56 @@ public:
     /// Item group number (from 1) of the current lot.
     int itemGroupNumGlobal = 0;
 
+    /// Total experience from which each area is unlocked, by area number.
+    static constexpr int kAreaUnlockXp[3] = {0, 80, 380};
+
+    int SelectedAuctionAreaNumber() const { return selectedAuctionAreaNumber; }
+    int CurrentAuctionUnitNumberIndex() const { return currentAuctionUnitNumber; }
+    void SetCurrentAuctionUnitNumberIndex(int value) { currentAuctionUnitNumber = value; }
+    int ItemGroupNumber() const { return itemGroupNumGlobal; }
+    bool IsAuctionSelected() const { return isAuctionSelelcted; }
+    const std::vector<AuctionStartPoints>& AuctionStartPointsList() const { return auctionStartPoints; }
+    const std::vector<OpponentsSpawnPoints>& OpponentsSpawnPointsList() const { return opponentsSpawnPoints; }
+    const std::vector<engine::Ref<AIHandler>>& AIHandlers() const { return aiHandlers; }
+    engine::GameObject* AuctionHolderCharacterClone() const { return auctionHolderCharacterClone.Get(); }
+    void SetAuctionHolderCharacterClone(engine::GameObject* clone) { auctionHolderCharacterClone = clone; }
+    engine::GameObject* PawnShopEntranceCol() const { return pawnShopEntranceCol.Get(); }
+    AuctionManager* AuctionManagerRef() const;
+
     /// The vehicle controller, or null while there is none.
     engine::VehicleController* VehicleController() const { return vehicleController.Get(); }
 
-    /// Recomputes the cards' lock flags and rebinds their selection buttons. Its rules arrive
-    /// with the areas; until then the cards keep the flags they have.
+    // Areas and units
+    /// An area card's press: pays the fee (refused with an alert when the cash is short) and
+    /// prepares a unit of the area for its auction.
+    void SelectAuctionArea(int auctionAreaNumber, int auctionEntryFee);
+    /// Unlocks each card from the total experience and rebinds its selection button.
     void SetAuctionAreaLockStatus();
+    /// Clears the chosen-area marks and the stored choice.
+    void ResetSelectedAreaStatus();
+    /// Shows the chosen area's marker, or after its auction the follow-up destination's.
+    void SetAuctionAreaaIndicatorsActiveStatus(bool atStart, bool isAuctionComplete, int auctionAreaNum);
+    /// Lifts the unit's door (0.8 s, real time), then runs `onDoorOpened`, the countdown and zoom.
+    void OpenAuctionHouseDoor(int selectedAuctionArea, int currentAuctionHouse, std::function<void()> onDoorOpened);
+    /// Lifts a finished unit's door, with nothing after.
+    void OpenAuctionDoorForCompletedAuction(int selectedAuctionArea, int currentAuctionHouse);
+    /// The item group (1 to 10) for a newly chosen unit; kept in itemGroupNumGlobal.
+    int GetItemGroupNumber();
+
+    // Auction start
+    /// Creates the two computer opponents at the current unit, inactive until the zoom.
+    void SpawnOpponentBidders();
+    /// Puts the start-point effect (with the player's trigger) at the current unit.
+    void SpawnAuctionStartPointParticle();
+    void ResetRandomIndices() { usedRandomIndices.clear(); }
+    /// Places the player's character model at the start point and takes its camera mount.
+    void SpawnPlayerCharacterModel(engine::Transform* targetTrasform);
+    /// Shows or hides the walking player's body (the renderer of its second child).
+    void SetPlayerFirstPersonActiveState(engine::Transform* player, bool activeState);
+    /// The auctioneer's pointing (true) or a bidder's hand raise (false).
+    void SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator);
+
+    // Clock, pause and feedback
     /// Pause: time stops, the pause panel shows and the instruction bar holds.
     void PauseGame();
     /// Back to play from the pause panel.
@@ -184,13 +247,18 @@ public:
     /// Hides the truck's minimap marker while the player drives it.
     void SetVehcicleMinimapHUDStatus(bool isInVehicle);
 
-    /// Binds the pause panel's buttons and starts the sound; starts the instruction bar after
-    /// the tutorial.
+    /// Binds the buttons, starts the music and the instruction bar, resumes a paid-for auction
+    /// and rebuilds won units.
     void Start() override;
     /// Runs the clock.
     void Update() override;
 
 private:
+    friend class AuctionAreas;
+    friend class AuctionStartSequence;
+    /// The first turn, called after the start sound.
+    void StartAuctionWithDelay();
+
     std::unique_ptr<GameClock> clock_;
     std::unique_ptr<PauseController> pause_;
     std::unique_ptr<FeedbackFlyUps> flyUps_;

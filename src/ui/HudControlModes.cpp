@@ -70,6 +70,8 @@ void HudControlModes::DeactivateOherActiveUI() {
 
 void HudControlModes::SetWalkingControlsShown(bool shown) {
     PanelGroup* controls = hub_.fpControlCV.Get();
+    // Like Show, a hub without the element (a bare test scene) has nothing to change.
+    if (!controls) return;
     controls->SetAlpha(shown ? 1.0f : 0.0f);
     controls->SetInteractable(shown);
     controls->SetBlocksRaycasts(shown);

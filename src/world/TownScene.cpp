@@ -14,6 +14,17 @@
 #include "engine/ui/NavigationMarker.h"
 #include "engine/platform/Log.h"
 #include "src/audio/SoundLibrary.h"
+#include "src/auction/AIBidManager.h"
+#include "src/auction/AIHandler.h"
+#include "src/auction/AuctionManager.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/auction/OpponentModelBuilder.h"
+#include "src/auction/PlayerBidder.h"
+#include "src/auction/TurnManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/TextLabel.h"
 #include "src/core/GameTags.h"
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
@@ -32,6 +43,7 @@
 #include "src/world/TownDecorationBuilder.h"
 #include "src/world/TownGroundBuilder.h"
 #include "src/world/TownPlan.h"
+#include "src/world/TownAuctionHooks.h"
 #include "src/world/TownRecord.h"
 #include "src/world/TruckBuilder.h"
 #include "src/world/WorldKit.h"
@@ -89,11 +101,15 @@ void BuildSky() {
     light->intensity = 1.05f;
 }
 
+/// The player's proposal window above the highest bid, in dollars.
+constexpr int kPlayerMinBidIncrement = 50;
+constexpr int kPlayerMaxBidIncrement = 500;
+
 /// The managers that run in the town, under one object.
 GameManager* PlaceManagers() {
     GameObject* managers = GameObject::Create("Managers");
     Transform* t = managers->transform();
-    GameObject::Create("AuctionDataManager", t)->AddComponent<AuctionDataManager>();
+    auto* save = GameObject::Create("AuctionDataManager", t)->AddComponent<AuctionDataManager>();
     GameObject::Create("EconomyManager", t)->AddComponent<EconomyManager>();
     GameObject::Create("PlayerLevelManager", t)->AddComponent<PlayerLevelManager>();
     SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
@@ -101,9 +117,46 @@ GameManager* PlaceManagers() {
     SceneLoaderBuilder::Build();
     auto* hub = GameObject::Create("UIManager", t)->AddComponent<UIManager>();
     GameplayHudBuilder::Build(*hub);
+    auto* auction = GameObject::Create("AuctionManager", t)->AddComponent<AuctionManager>();
+    auction->auctionDataManager = save;
+    auction->playerMinBidIncrementAmount = kPlayerMinBidIncrement;
+    auction->playerMaxBidIncrementAmount = kPlayerMaxBidIncrement;
+    GameObject::Create("AIBidManager", t)->AddComponent<AIBidManager>()->auctionManager = auction;
+    GameObject::Create("TurnManager", t)->AddComponent<TurnManager>()->auctionManager = auction;
+    GameObject::Create("AuctionHooks", t)->AddComponent<TownAuctionHooks>();
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
+    director->auctionManager = auction;
+    director->auctionDataManager = save;
     AuctionPanelsBuilder::Build(*hub, *director);
     return director;
+}
+
+/// Each opponent template carries a computer bidder wired to its floating label.
+void EnsureBidder(GameObject& opponent, const OpponentDefinition& definition) {
+    if (opponent.GetComponent<AIHandler>()) return;
+    auto* bidder = opponent.AddComponent<AIHandler>();
+    bidder->isMaleBidder = definition.isMaleBidder;
+    Transform* canvas = opponent.transform()->Find(OpponentModelBuilder::kLabelCanvas);
+    if (!canvas) return;
+    bidder->aiBidAmountCanvas = canvas->gameObject()->GetComponent<Canvas>();
+    bidder->aiBidAmountCanvasGroup = canvas->gameObject()->GetComponent<PanelGroup>();
+    if (Transform* image = canvas->Find(OpponentModelBuilder::kLabelImage)) {
+        bidder->aiBidAmountImgContainer = image->gameObject()->GetComponent<Image>();
+        if (Transform* title = image->Find(OpponentModelBuilder::kLabelTitle))
+            bidder->aiBidAmountTitleTxt = title->gameObject()->GetComponent<TextLabel>();
+        if (Transform* amount = image->Find(OpponentModelBuilder::kLabelAmount))
+            bidder->aiBidAmountTxt = amount->gameObject()->GetComponent<TextLabel>();
+    }
+}
+
+void PlaceOpponentTemplates(GameManager& director) {
+    const std::vector<GameObject*> templates = OpponentLibrary::Templates();
+    const auto& definitions = OpponentLibrary::Opponents();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (!templates[i]) continue;
+        if (i < definitions.size()) EnsureBidder(*templates[i], definitions[i]);
+        director.opponentBidderTemplates.emplace_back(templates[i]);
+    }
 }
 
 void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
@@ -111,6 +164,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
     for (int area = 0; area < 3; ++area) {
         AuctionAreaResult built = AuctionAreaBuilder::Build(world, AreaPlan(area));
         record.auctionAreaSpawnPoints.push_back(built.spawnPoints);
+        director.auctionManager->auctionAreaSpawnPoints.push_back(built.spawnPoints);
         record.auctionAreaEntranceTriggers.emplace_back(built.entranceTrigger);
         PlayerControlsWiring::WireAuctionAreaEntrance(built.entranceTrigger);
         director.auctionStartPoints.push_back(built.startPoints);
@@ -160,10 +214,13 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     record.playerCamPos = rig.cameraHolder;
     record.walkingView = rig.walkingView;
     record.vehicleEnterExit = rig.vehicleEnterExit;
+    // The walking player is the player's bidder; it stays for the whole scene.
+    rig.player->AddComponent<PlayerBidder>()->isPlayer = true;
     director.playerCharacterModelTemplate = Template("Town/PlayerCharacterModel", &PlayerRigBuilder::BuildCharacterModelTemplate);
     director.zoneParticleTemplate =
         Template("Town/AuctionStartPointEffect", &AuctionEffectsBuilder::BuildStartPointEffectTemplate);
     director.confettiTemplate = Template("Town/Confetti", &AuctionEffectsBuilder::BuildConfettiTemplate);
+    PlaceOpponentTemplates(director);
     // Last of the roots: the rig takes the views after they have all moved.
     PlayerRigBuilder::BuildOutputCamera(rig);
     director.fpsCam = rig.outputCamera;

@@ -168,9 +168,11 @@ TEST_F(PlayerBiddingTest, AWholeAuctionRunsToItsResult) {
         EXPECT_EQ(PrefManager::TotalCash(), row.playerWins ? 5000 - price : 5000);
         EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), row.playerWins ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(auction->auctionGroup), row.playerWins);
-        EXPECT_EQ(bidtown::AuctionDataManager::Instance()->GetAuctionUnitsWonByArea(0)->size(), 1u)
-            << "the auctioned unit is recorded whatever the outcome";
         Seconds(1);
+        auto* save = bidtown::AuctionDataManager::Instance();
+        EXPECT_EQ(save->GetAuctionUnitsWonByArea(0)->size(), row.playerWins ? 1u : 0u);
+        EXPECT_EQ(save->GetAuctionUnitsLostByArea(0)->size(), row.playerWins ? 0u : 1u)
+            << "a lost unit is recorded apart, so it is never rebuilt";
         EXPECT_TRUE(turns->bidders.empty()) << "the bidders are cleared after the result panel";
         EXPECT_FALSE(turns->PlayerIsHavingFinalTurn());
     }

@@ -36,7 +36,8 @@ TEST(AuctionDataFormat, WritesMembersInRecordOrderWithEmptyListsPresent) {
     std::vector<std::string> keys;
     for (auto& [k, v] : list[1].items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"auctionAreaNumber", "auctionItemID", "auctionUnitsWon",
-                                              "auctionUnitsNotCompleted", "auctionItemDatas"}));
+                                              "auctionUnitsNotCompleted", "auctionItemDatas",
+                                              "auctionUnitsLost"}));
     EXPECT_TRUE(list[1].at("auctionUnitsWon").is_array());
     EXPECT_TRUE(list[1].at("auctionUnitsWon").empty());
     EXPECT_EQ(list[0].at("auctionUnitsWon")[0].dump(), R"({"auctionUnitNumberWon":3,"itemGroupNumberWon":7})");

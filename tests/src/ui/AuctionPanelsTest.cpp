@@ -160,7 +160,7 @@ TEST_F(AuctionPanelsTest, TheWonUnitTextFollowsTheFee) {
 }
 
 TEST_F(AuctionPanelsTest, AfterAChoiceTheOtherCardsWaitAndAResetUncoversThem) {
-    for (int area = 0; area < 2; ++area) Card(area).isUnlocked = true;
+    PrefManager::SetPlayerCurrentXP(80);  // opening the panel unlocks areas 1 and 2
     hub->SetAuctionSelectionPanelActiveStatus();
     for (int area = 0; area < 3; ++area)
         hub->SetUnlockedNotSelectedAuctionAreaView(director->auctionAreaSelectionPanelUIs, area, area == 1, Card(area).isUnlocked);
@@ -175,14 +175,15 @@ TEST_F(AuctionPanelsTest, AfterAChoiceTheOtherCardsWaitAndAResetUncoversThem) {
 }
 
 TEST_F(AuctionPanelsTest, ATapOnAnOpenCardsSelectButtonReachesItAndALockedCardAsksForItsLevel) {
-    Card(0).isUnlocked = true;
     int chosen = 0;
+    hub->SetAuctionSelectionPanelActiveStatus();  // rebinds the cards' buttons to the director
     Card(0).auctionAreaSelectionBtn->onClick.AddListener([&] { ++chosen; });
-    hub->SetAuctionSelectionPanelActiveStatus();
     EXPECT_TRUE(Shown(hub->auctionSelectionPanel));
     EXPECT_FALSE(Shown(hub->navHudCanvasGO));
     EXPECT_TRUE(PointerDriver::Tap("areaCard1/Face/auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn"));
     EXPECT_EQ(chosen, 1);
+    // The director refused the fee (no cash here) with its alert; put it away.
+    if (hub->alertPanelNotEnoughMoneyGO) hub->alertPanelNotEnoughMoneyGO->SetActive(false);
 
     EXPECT_TRUE(PointerDriver::Tap("areaCard2/Face/auctionAreaLockedOverlayBtn"));
     EXPECT_TRUE(Shown(hub->levelRequirePanelGO));
@@ -339,10 +340,9 @@ TEST_F(TownPanelsTest, TheTownBuildsThePanelsHiddenAndTheOpenedAreaPanelTakesTap
     ASSERT_EQ(director->auctionAreaSelectionPanelUIs.size(), 3u) << "the director holds the town's cards";
     EXPECT_TRUE(PointerDriver::Tap("pauseBtn")) << "the hidden panels cover nothing of the HUD";
 
-    director->auctionAreaSelectionPanelUIs[0]->isUnlocked = true;
     int chosen = 0;
+    hub->SetAuctionSelectionPanelActiveStatus();  // unlocks area 1 and binds the cards to the director
     director->auctionAreaSelectionPanelUIs[0]->auctionAreaSelectionBtn->onClick.AddListener([&] { ++chosen; });
-    hub->SetAuctionSelectionPanelActiveStatus();
     EXPECT_TRUE(PointerDriver::Tap("areaCard1/Face/auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn"));
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(PointerDriver::Tap("pauseBtn")) << "the open panel covers the HUD";

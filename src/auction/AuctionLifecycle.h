@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+namespace bidtown {
+
+class AuctionManager;
+class Bidder;
+
+/// An auction's life in the scene, for AuctionManager: building and valuing the lot of the
+/// chosen or resumed unit, picking the unit, rebuilding the units already won, the start
+/// button, and recording the outcome once the winner is settled.
+class AuctionLifecycle {
+public:
+    AuctionLifecycle() = delete;
+
+    /// Builds, places and values the lot and publishes its opening bid; false (with an error
+    /// naming the item group, nothing built) when the group cannot be built.
+    static bool SpawnAuctionItems(AuctionManager& manager);
+    static void SpawnCompletedAuctionItems(AuctionManager& manager, int auctionArea);
+    static const std::vector<int>& GetAvailableAuctionUnitNumbers(AuctionManager& manager, int auctionAreaNumber);
+    static int GetAuctioUnitNumber(AuctionManager& manager, int auctionAreaNumber);
+    static void OnAuctionStartBtn(AuctionManager& manager);
+    /// After the winner is settled: a unit the player did not win is recorded as lost on the
+    /// next frame, once the turn cycle has recorded it among the ended units.
+    static void RecordOutcome(AuctionManager& manager, const std::vector<Bidder*>& bidders);
+    static void SaveLostUnit(AuctionManager& manager);
+
+private:
+    static int UnitCount(const AuctionManager& manager, int area);
+    /// The lowest-numbered unit of `area` with no item standing in it, or -1.
+    static int FirstEmptyUnit(const AuctionManager& manager, int area);
+    /// Removes the items of a rebuilt lot that were sold; true when none is left.
+    static bool RemoveSoldItems(class AuctionGroup& lot);
+};
+
+}  // namespace bidtown

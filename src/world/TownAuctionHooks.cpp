@@ -1,0 +1,57 @@
+#include "src/world/TownAuctionHooks.h"
+
+#include "engine/core/GameObject.h"
+#include "src/game/GameManager.h"
+#include "src/ui/UIManager.h"
+
+namespace bidtown {
+
+void TownAuctionHooks::ShowPlayerBiddingPanel(bool activeState) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPlayerBiddingPanel(activeState);
+}
+
+void TownAuctionHooks::UpdatePlayerBidingAmountTxt(float currentBidAmount, int bidIncrement) {
+    if (UIManager* ui = UIManager::Instance()) ui->UpdatePlayerBidingAmountTxt(currentBidAmount, bidIncrement);
+}
+
+void TownAuctionHooks::UpdateTimerView(float timerValue, float timeValueForDiplay) {
+    if (UIManager* ui = UIManager::Instance()) ui->UpdateTimerView(timerValue, timeValueForDiplay);
+}
+
+void TownAuctionHooks::SetBidAmountTxtView(engine::PanelGroup* group, float txtAlpha, engine::TextLabel* bidAmountTxt,
+                                           engine::TextLabel* bidAmoutTitie, float amountToShow, bool cannotBid) {
+    if (UIManager* ui = UIManager::Instance())
+        ui->SetBidAmountTxtView(group, txtAlpha, bidAmountTxt, bidAmoutTitie, amountToShow, cannotBid);
+}
+
+void TownAuctionHooks::SetAuctionFinsihPanelView() {
+    if (UIManager* ui = UIManager::Instance()) ui->SetAuctionFinsihPanelView();
+}
+
+void TownAuctionHooks::RemoveOpponentsPanelRows() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    for (auto& row : ui->opponentsPanelUIGOs)
+        if (row) engine::Destroy(row.Get());
+    ui->opponentsPanelUIGOs.clear();
+}
+
+void TownAuctionHooks::ResetSelectedAreaStatus() {
+    if (GameManager* director = GameManager::Instance()) director->ResetSelectedAreaStatus();
+}
+
+void TownAuctionHooks::SetAuctionAreaaIndicatorsActiveStatus(bool atStart, bool isAuctionComplete, int auctionAreaNum) {
+    if (GameManager* director = GameManager::Instance())
+        director->SetAuctionAreaaIndicatorsActiveStatus(atStart, isAuctionComplete, auctionAreaNum);
+}
+
+void TownAuctionHooks::ShowCashUpdateAnim(bool, int, std::function<void()> onCashTransaction) {
+    if (onCashTransaction) onCashTransaction();
+    if (GameManager* director = GameManager::Instance()) director->ShouldNotShowCashTweenAnim = false;
+}
+
+void TownAuctionHooks::SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator) {
+    if (GameManager* director = GameManager::Instance()) director->SetBidderAnimState(isAuctionHolder, bidderAnimator);
+}
+
+}  // namespace bidtown

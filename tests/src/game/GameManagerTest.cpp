@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/time/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "src/auction/AuctionItem.h"
+#include "src/game/AuctionAreas.h"
+#include "src/game/AuctionDataFormat.h"
+#include "DirectorFixture.h"
+
+using namespace bidtown;
+using engine::LogLevel;
+using testing_support::DirectorTest;
+
+namespace {
+
+/// Settles the current auction as the turn cycle does: the unit recorded as ended, then the
+/// winner settled, with the player's bid `playerBid` against the highest bid `highest`.
+void EndAuction(GameManager& director, AuctionManager& auction, TurnManager& turns,
+                float playerBid, float highest) {
+    AuctionDataManager::Instance()->SaveAuctionData(PrefManager::SelectedAuctionAreaNumberPref(),
+                                                     director.currentAuctionUnitNumber, director.itemGroupNumGlobal, true);
+    director.ResetSelectedAreaStatus();
+    auction.PlaceBidCommand(auction.auctionGroup.Get(), highest);
+    turns.bidders[1]->currentBidAmount = playerBid;
+    auction.SetBidWinner(turns.bidders);
+}
+
+}  // namespace
+
+TEST_F(DirectorTest, AreasUnlockAtTheirExperience) {
+    struct Row {
+        int xp;
+        bool unlocked[3];
+    };
+    bool built = false;
+    for (const Row& row : {Row{79, {true, false, false}}, Row{80, {true, true, false}}, Row{380, {true, true, true}}}) {
+        Store(1000, row.xp);
+        if (built) Restart();
+        else MakeTown();
+        built = true;
+        director->SetAuctionAreaLockStatus();
+        for (int area = 0; area < 3; ++area)
+            EXPECT_EQ(director->auctionAreaSelectionPanelUIs[area]->isUnlocked, row.unlocked[area])
+                << row.xp << " XP, area " << area;
+    }
+}
+
+TEST_F(DirectorTest, ChoosingAnAreaPaysItsFeeAndPreparesAUnit) {
+    RegisterGroups();
+    Store(250, 100);
+    MakeTown();
+    director->SetAuctionAreaLockStatus();
+    director->auctionAreaSelectionPanelUIs[1]->auctionAreaSelectionBtn->onClick.Invoke();
+
+    EXPECT_EQ(Cash(), 0) << "cash equal to the fee is enough";
+    EXPECT_EQ(PrefManager::SelectedAuctionAreaNumberPref(), 1);
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 1);
+    const int unit = director->currentAuctionUnitNumber;
+    ASSERT_TRUE(auction->auctionGroup);
+    EXPECT_EQ(auction->auctionGroup->transform()->parent(), LotPlace(1, unit));
+    ASSERT_EQ(turns->bidders.size(), 3u);
+    EXPECT_EQ(turns->bidders[1].Get(), player) << "the player is bidder 1";
+    ASSERT_EQ(director->aiHandlers.size(), 2u);
+    EXPECT_NE(director->aiHandlers[0]->gameObject()->name(), director->aiHandlers[1]->gameObject()->name());
+    EXPECT_FALSE(director->aiHandlers[0]->gameObject()->activeSelf()) << "opponents wait for the zoom";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(MarkerShown(i), i == 1) << "marker " << i;
+    for (const auto& card : director->auctionAreaSelectionPanelUIs)
+        EXPECT_FALSE(card->auctionAreaSelectionBtn->interactable());
+    auto pending = AuctionDataManager::Instance()->GetAuctionUnitsNotCompletedByArea(1);
+    ASSERT_EQ(pending->size(), 1u);
+    EXPECT_EQ(pending->at(0).auctionUnitNumberNotCompleted, unit);
+    EXPECT_EQ(pending->at(0).itemGroupNumberNotCompleted, director->itemGroupNumGlobal);
+}
+
+TEST_F(DirectorTest, ShortCashForAFeeChangesNothing) {
+    RegisterGroups();
+    Store(99, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    EXPECT_TRUE(hub->alertPanelNotEnoughMoneyGO->activeSelf());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Not Have Enough Money To Select Auction"));
+    EXPECT_EQ(Cash(), 99);
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+    EXPECT_FALSE(auction->auctionGroup);
+    EXPECT_TRUE(turns->bidders.empty());
+}
+
+TEST_F(DirectorTest, ARestartBetweenPayingAndStartingResumesTheSameUnitFree) {
+    RegisterGroups();
+    Store(1000, 30);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    const int unit = director->currentAuctionUnitNumber;
+    const int group = director->itemGroupNumGlobal;
+    ASSERT_EQ(Cash(), 900);
+
+    Restart();
+    EXPECT_EQ(Cash(), 900) << "the fee is not charged again";
+    EXPECT_EQ(director->currentAuctionUnitNumber, unit);
+    EXPECT_EQ(director->itemGroupNumGlobal, group);
+    ASSERT_TRUE(auction->auctionGroup);
+    EXPECT_EQ(auction->auctionGroup->transform()->parent(), LotPlace(0, unit));
+    EXPECT_EQ(turns->bidders.size(), 3u);
+    for (const auto& card : director->auctionAreaSelectionPanelUIs)
+        EXPECT_FALSE(card->auctionAreaSelectionBtn->interactable());
+}
+
+TEST_F(DirectorTest, TheStartButtonLiftsTheDoorThenCountsThreeTwoOne) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    const int unit = director->currentAuctionUnitNumber;
+    engine::Time::SetTimeScale(0.0f);  // the door and the countdown run on real time
+    auction->OnAuctionStartBtn();
+    // A slide ends and the next begins within one frame, so slides are told apart by their text.
+    std::vector<std::string> slides;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        Frames(1);
+        const engine::TextLabel* label = hub->auctionStartTimerTxt.Get();
+        if (label->gameObject()->activeSelf() && (slides.empty() || slides.back() != label->text()))
+            slides.push_back(label->text());
+    }
+    EXPECT_FLOAT_EQ(Door(0, unit)->localPosition().y, kDoorOpenY);
+    EXPECT_EQ(slides, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_FLOAT_EQ(hub->auctionStartTimerTxt->transform()->localPosition().x, -900.0f) << "each slide is rewound";
+    EXPECT_FALSE(director->IsNotAuctionStarted);
+    EXPECT_EQ(director->auctionStartCountdownValue, 3);
+    EXPECT_FALSE(hub->biddingScreenUI->activeSelf()) << "the first turn waits on game time";
+
+    engine::Time::SetTimeScale(1.0f);
+    Seconds(3.0f);
+    EXPECT_TRUE(hub->biddingScreenUI->activeSelf());
+}
+
+TEST_F(DirectorTest, MarkersAfterAnAuctionPointToTheNextPlace) {
+    Store(1000, 0);
+    MakeTown();
+    struct Row {
+        int area;
+        bool shown[5];
+    };
+    for (const Row& row : {Row{0, {false, false, false, true, false}}, Row{1, {false, false, false, false, true}},
+                           Row{2, {false, false, false, false, true}}}) {
+        director->SetAuctionAreaaIndicatorsActiveStatus(false, false, row.area);
+        director->SetAuctionAreaaIndicatorsActiveStatus(false, true, row.area);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(MarkerShown(i), row.shown[i]) << "area " << row.area << ", marker " << i;
+    }
+    director->SetAuctionAreaaIndicatorsActiveStatus(true, false, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(MarkerShown(i));
+}
+
+TEST_F(DirectorTest, NewPlayersMeetTheItemGroupsInOrderAndWrapAfterTen) {
+    Store(1000, 50);
+    MakeTown();
+    struct Row {
+        int stored, expected, storedAfter;
+    };
+    for (const Row& row : {Row{4, 5, 4}, Row{0, 1, 0}, Row{9, 10, 9}, Row{10, 1, 10}, Row{-3, 2, 1}}) {
+        PrefManager::SetUsedItemGroupNumber(row.stored);
+        EXPECT_EQ(director->GetItemGroupNumber(), row.expected) << "stored " << row.stored;
+        EXPECT_EQ(director->itemGroupNumGlobal, row.expected);
+        EXPECT_EQ(PrefManager::UsedItemGroupNumber(), row.storedAfter);
+    }
+}
+
+TEST_F(DirectorTest, ExperiencedPlayersGetAnyExistingItemGroup) {
+    Store(1000, 80);
+    MakeTown();
+    for (int i = 0; i < 200; ++i) {
+        const int n = director->GetItemGroupNumber();
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, AuctionAreas::kItemGroupCount);
+    }
+}
+
+TEST_F(DirectorTest, ALostUnitIsNeverRebuiltAndLeavesTheFreeUnits) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    const int unit = director->currentAuctionUnitNumber;
+    turns->EndAuction();  // nobody has bid: the player has lost
+    director->ResetSelectedAreaStatus();  // what the screens' hooks do at the end
+    Frames(2);
+    ASSERT_FALSE(auction->auctionGroup) << "a lost lot is destroyed";
+
+    auto* save = AuctionDataManager::Instance();
+    EXPECT_TRUE(save->GetAuctionUnitsWonByArea(0)->empty());
+    EXPECT_TRUE(save->GetAuctionUnitsNotCompletedByArea(0)->empty());
+    ASSERT_EQ(save->GetAuctionUnitsLostByArea(0)->size(), 1u);
+    PrefManager::SetAuctionArea1WonUnitNumbers(1);  // as if an earlier win counted the area
+
+    Restart();
+    EXPECT_EQ(LotPlace(0, unit)->childCount(), 0) << "the lost lot came back for free";
+    const auto& free = auction->GetAvailableAuctionUnitNumbers(0);
+    EXPECT_EQ(std::count(free.begin(), free.end(), unit), 0);
+    EXPECT_EQ(free.size(), static_cast<std::size_t>(kUnits - 1));
+}
+
+TEST_F(DirectorTest, AWonUnitIsRebuiltWithItsDoorOpenAndWithoutSoldItems) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    const int unit = director->currentAuctionUnitNumber;
+    const int group = director->itemGroupNumGlobal;
+    EndAuction(*director, *auction, *turns, 500.0f, 500.0f);
+    PrefManager::SetAuctionArea1WonUnitNumbers(1);
+    AuctionDataManager::Instance()->SaveAuctionItemData(group * 100 + 1, true);
+
+    Restart();
+    Seconds(1.0f);
+    ASSERT_EQ(LotPlace(0, unit)->childCount(), 1);
+    auto* lot = LotPlace(0, unit)->GetChild(0)->gameObject()->GetComponent<AuctionGroup>();
+    ASSERT_NE(lot, nullptr);
+    int left = 0;
+    for (const auto& item : lot->AuctionItems()) left += item ? 1 : 0;
+    EXPECT_EQ(left, 1) << "the sold item stays sold";
+    EXPECT_FLOAT_EQ(Door(0, unit)->localPosition().y, kDoorOpenY);
+}
+
+TEST_F(DirectorTest, OldSaveFilesWithoutLostUnitsStillRead) {
+    auto wrapper = AuctionDataFormat::Read(
+        R"({"auctionDataList": [{"auctionAreaNumber": 1, "auctionUnitsWon": [{"auctionUnitNumberWon": 2, "itemGroupNumberWon": 3}]}]})");
+    ASSERT_TRUE(wrapper);
+    ASSERT_EQ(wrapper->auctionDataList.size(), 1u);
+    EXPECT_TRUE(wrapper->auctionDataList[0].auctionUnitsLost->empty());
+    auto again = AuctionDataFormat::Read(AuctionDataFormat::Write(*wrapper));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->auctionDataList[0].auctionUnitsWon->size(), 1u);
+}
+
+TEST_F(DirectorTest, ALotThatCannotBeBuiltUndoesTheChoiceAndReturnsTheFee) {
+    RegisterGroups(5);
+    Store(1000, 50);
+    PrefManager::SetUsedItemGroupNumber(4);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemsGroup5"));
+    EXPECT_EQ(Cash(), 1000);
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+    EXPECT_FALSE(auction->auctionGroup);
+    EXPECT_TRUE(turns->bidders.empty());
+    EXPECT_TRUE(AuctionDataManager::Instance()->GetAuctionUnitsNotCompletedByArea(0)->empty());
+    for (const auto& card : director->auctionAreaSelectionPanelUIs)
+        EXPECT_TRUE(card->auctionAreaSelectionBtn->interactable());
+}
+
+TEST_F(DirectorTest, TheFeeIsChargedWhileAnotherCashFlyUpRuns) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->ShouldNotShowCashTweenAnim = true;
+    director->SelectAuctionArea(0, 100);
+    EXPECT_EQ(Cash(), 900);
+}
+
+TEST_F(DirectorTest, WithEveryUnitUsedAnEmptyUnitIsPreferred) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    auto* save = AuctionDataManager::Instance();
+    for (int unit = 0; unit < kUnits; ++unit) save->SaveAuctionData(0, unit, unit + 1, true);
+    save->SaveAuctionItemData(2 * 100 + 1, true);  // unit 1 holds group 2: both items sold
+    save->SaveAuctionItemData(2 * 100 + 2, true);
+    PrefManager::SetAuctionArea1WonUnitNumbers(kUnits);
+    Restart();
+    EXPECT_TRUE(auction->GetAvailableAuctionUnitNumbers(0).empty());
+    EXPECT_EQ(auction->GetAuctioUnitNumber(0), 1) << "unit 0 still holds its items";
+
+    AuctionDataManager::Instance()->SaveAuctionItemData(2 * 100 + 2, false);
+    Restart();
+    EXPECT_EQ(auction->GetAuctioUnitNumber(0), 0) << "with no empty unit, unit 0 as before";
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "src/auction/AIHandler.h"
+#include "src/auction/AuctionGroup.h"
+#include "src/auction/AuctionManager.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/auction/PlaceBidOnGroupCommand.h"
+#include "src/auction/PlayerBidder.h"
+#include "src/auction/TurnManager.h"
+#include "engine/ui/NavigationMarker.h"
+#include "src/game/AuctionDataManager.h"
+#include "src/game/GameManager.h"
+#include "src/game/PrefManager.h"
+#include "src/ui/AuctionAreaSelectionPanelUI.h"
+#include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
+#include "support/EngineTest.h"
+
+using namespace bidtown;
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+class TownAuctionStartTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
+        BuildList::Register();
+        PrefManager::SetIsTutorialCompleted(1);
+        PrefManager::SetTotalCash(1000);
+        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        Frames(1);
+    }
+    void TearDown() override {
+        SceneCheck::ClearTownRules();
+        EngineTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(TownAuctionStartTest, ChoosingAreaOneAndStartingPlacesTheLotOpponentsDoorAndZoom) {
+    GameManager& director = *GameManager::Instance();
+    ASSERT_GE(director.opponentBidderTemplates.size(), 2u);
+    for (const auto& opponent : director.opponentBidderTemplates) {
+        auto* bidder = opponent->GetComponent<AIHandler>();
+        ASSERT_NE(bidder, nullptr) << opponent->name() << " is no bidder";
+        EXPECT_TRUE(bidder->aiBidAmountTxt) << opponent->name() << "'s label is not wired";
+    }
+    ASSERT_TRUE(director.playerBidder);
+    ASSERT_EQ(director.auctionAreaSelectionPanelUIs.size(), 3u);
+
+    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+    EXPECT_EQ(PrefManager::TotalCash(), 900);
+    const int unit = director.currentAuctionUnitNumber;
+    AuctionManager& auction = *director.auctionManager;
+    ASSERT_TRUE(auction.auctionGroup) << "no lot built from the content's item groups";
+    EXPECT_EQ(auction.auctionGroup->transform()->parent(),
+              auction.auctionAreaSpawnPoints[0].itemGroupSpawnPoints[unit].Get());
+    Transform* holder = director.opponentsSpawnPoints[0].opponentSpawnPoints[unit].Get();
+    ASSERT_EQ(director.aiHandlers.size(), 2u);
+    for (int place = 0; place < 2; ++place)
+        EXPECT_EQ(director.aiHandlers[place]->transform()->parent(), holder->GetChild(place));
+    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+    EXPECT_EQ(start->childCount(), 1) << "the start-point effect";
+    EXPECT_EQ(TurnManager::Instance()->bidders[1].Get(), director.playerBidder.Get());
+
+    // The player's trigger at the start point swaps the walking body for the bidding model.
+    Destroy(start->GetChild(0)->gameObject());
+    director.SpawnPlayerCharacterModel(start);
+    ASSERT_TRUE(director.playerBidCamTransform);
+    auction.OnAuctionStartBtn();
+    Seconds(1.0f);
+    Transform* door = director.auctionStartPoints[0].auctionHouseDoors[unit].Get();
+    EXPECT_FLOAT_EQ(door->localPosition().y, director.auctionStartPoints[0].doorTargetYPos);
+    EXPECT_TRUE(director.IsNotAuctionStarted);
+    Seconds(4.0f);
+    EXPECT_FALSE(director.IsNotAuctionStarted);
+    for (const auto& opponent : director.aiHandlers) EXPECT_TRUE(opponent->gameObject()->activeSelf());
+}
+
+TEST_F(TownAuctionStartTest, AnAuctionThePlayerSitsOutIsLostAndLeavesOnlyThePawnShopMarked) {
+    GameManager& director = *GameManager::Instance();
+    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+    const int unit = director.currentAuctionUnitNumber;
+    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+    Destroy(start->GetChild(0)->gameObject());
+    director.SpawnPlayerCharacterModel(start);
+    director.auctionManager->OnAuctionStartBtn();
+    TurnManager& turns = *TurnManager::Instance();
+    for (int second = 0; second < 600 && !turns.AuctionIsCompleted; ++second) Seconds(1.0f);
+    ASSERT_TRUE(turns.AuctionIsCompleted) << "the auction never ended";
+    Seconds(10.0f);
+
+    EXPECT_EQ(PrefManager::TotalCash(), 900) << "only the fee was paid";
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+    EXPECT_FALSE(director.auctionManager->auctionGroup) << "the lost lot is gone";
+    auto* save = AuctionDataManager::Instance();
+    EXPECT_TRUE(save->GetAuctionUnitsWonByArea(0)->empty());
+    ASSERT_EQ(save->GetAuctionUnitsLostByArea(0)->size(), 1u);
+    EXPECT_EQ(save->GetAuctionUnitsLostByArea(0)->at(0).auctionUnitNumberLost, unit);
+    EXPECT_TRUE(save->GetAuctionUnitsNotCompletedByArea(0)->empty());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(director.hudIndicators[i]->isVisible(), i == 3) << "marker " << i;
+    EXPECT_TRUE(turns.bidders.empty());
+}
+
+TEST_F(TownAuctionStartTest, AnAuctionThePlayerWinsIsPaidForAndRebuiltWithItsDoorOpenAfterARestart) {
+    PrefManager::SetTotalCash(100000);
+    GameManager& director = *GameManager::Instance();
+    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+    const int unit = director.currentAuctionUnitNumber;
+    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+    Destroy(start->GetChild(0)->gameObject());
+    director.SpawnPlayerCharacterModel(start);
+    AuctionManager& auction = *director.auctionManager;
+    auction.OnAuctionStartBtn();
+    TurnManager& turns = *TurnManager::Instance();
+    PlayerBidder& player = *director.playerBidder;
+    for (int frame = 0; frame < 60 * 600 && !turns.AuctionIsCompleted; ++frame) {
+        Frames(1);
+        if (!director.IsNotAuctionStarted && turns.bidders.size() == 3 &&
+            player.currentBidAmount < PlaceBidOnGroupCommand::PublishedBid())
+            auction.PlacePlayerBid();
+    }
+    ASSERT_TRUE(turns.AuctionIsCompleted) << "the auction never ended";
+    const int price = static_cast<int>(player.currentBidAmount);
+    Seconds(10.0f);
+    EXPECT_TRUE(player.HasWonBid());
+    EXPECT_EQ(PrefManager::TotalCash(), 100000 - 100 - price);
+    EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), 1);
+    EXPECT_EQ(PrefManager::PlayerCurrentXP(), 10);
+    ASSERT_EQ(AuctionDataManager::Instance()->GetAuctionUnitsWonByArea(0)->size(), 1u);
+
+    SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+    Frames(1);
+    Seconds(1.0f);
+    GameManager& again = *GameManager::Instance();
+    Transform* place = again.auctionManager->auctionAreaSpawnPoints[0].itemGroupSpawnPoints[unit].Get();
+    EXPECT_EQ(place->childCount(), 1) << "the won lot stands in its unit again";
+    EXPECT_FLOAT_EQ(again.auctionStartPoints[0].auctionHouseDoors[unit]->localPosition().y,
+                    again.auctionStartPoints[0].doorTargetYPos);
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+}
