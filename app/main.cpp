@@ -23,6 +23,7 @@
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
 #include "src/game/ProgressStateValues.h"
+#include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
 
 namespace {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
     bidtown::ProgressStateValues::Register();
+    bidtown::MenuStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
         return 2;

@@ -1,17 +1,30 @@
 #include "src/world/MainMenuScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
-#include "src/scenes/SceneLoadManager.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "src/audio/SoundLibrary.h"
+#include "src/audio/SoundManager.h"
+#include "src/ui/MainMenuManager.h"
+#include "src/ui/MoreGamesFile.h"
+#include "src/ui/MoreGamesHandler.h"
+#include "src/ui/ReviewManagerHandle.h"
+#include "src/world/MainMenuScenePictures.h"
 #include "src/world/SceneLoaderBuilder.h"
 #include "src/world/Scenery.h"
-#include "src/world/UiElements.h"
 
 using namespace engine;
 
@@ -68,34 +81,255 @@ void BuildBackdrop() {
     Scenery::Hill(t, {0.0f, 0.0f, 110.0f}, {160.0f, 18.0f, 40.0f}, {0.42f, 0.60f, 0.38f, 1.0f});
 }
 
-/// Starts the town as the menu's play button will.
-void StartTown() {
-    SceneLoadManager* loader = SceneLoadManager::Instance();
-    if (!loader) {
-        Log::Warning("No scene loader in the menu: the town cannot be started");
-        return;
-    }
-    loader->SetIsLevelRestarting(false);
-    loader->StartRoutine(loader->FadeLoadLevel(false, false, false, 1));
+// The town HUD's palette, so the menu and the game read as one.
+const Color kInk{0.13f, 0.17f, 0.25f, 1.0f};
+const Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kNight{0.11f, 0.15f, 0.24f, 0.86f};
+const Color kMuted{0.55f, 0.60f, 0.70f, 1.0f};
+const Color kOrange{1.0f, 0.60f, 0.11f, 1.0f};
+const Color kBlue{0.18f, 0.58f, 0.98f, 1.0f};
+const Color kPurple{0.58f, 0.40f, 0.92f, 1.0f};
+const Color kRed{0.93f, 0.27f, 0.27f, 1.0f};
+const Color kCloud{0.90f, 0.93f, 0.97f, 1.0f};
+const Color kDim{0.02f, 0.03f, 0.06f, 0.62f};
+const Color kShadow{0.0f, 0.0f, 0.0f, 0.24f};
+/// How far a raised face stands over its darker base.
+constexpr float kLift = 7.0f;
+
+Color Shade(const Color& c) { return {c.x * 0.72f, c.y * 0.72f, c.z * 0.72f, c.w}; }
+
+void Click() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBtnClickSound();
+}
+
+/// The face over a raised base: the base's width, its height less the lift, standing on the lift.
+Image* Face(Image* base, const std::string& sprite, Color color) {
+    return UIBuilder::Image(base, {.name = "Face", .anchor = Anchor::Stretch, .position = {0.0f, kLift * 0.5f},
+                                   .size = Vector2(0.0f, -kLift), .sprite = sprite, .color = color});
+}
+
+/// A raised button: a darker base of the same shape shows under its face, like a thick tile.
+/// The face is the tinted graphic; an icon sits at its left, the bold caption beside it.
+Button* RaisedButton(UIBuilder::Parent parent, const std::string& name, Vector2 size, Color color,
+                     const std::string& caption, float fontSize, const std::string& icon = "") {
+    Image* base = UIBuilder::Image(parent, {.name = name, .size = size, .sprite = "Button", .color = Shade(color)});
+    Image* face = Face(base, "Button", color);
+    auto* button = base->gameObject()->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(face);
+    const float iconRoom = icon.empty() ? 0.0f : size.y - kLift;
+    if (!icon.empty())
+        UIBuilder::Image(face, {.name = "Icon", .anchor = Anchor::Left, .position = {iconRoom * 0.55f, 0.0f},
+                                .size = Vector2(iconRoom * 0.5f), .sprite = icon, .raycastTarget = false});
+    if (!caption.empty())
+        UIBuilder::Text(face, {.name = "Label", .anchor = Anchor::Stretch, .position = {iconRoom * 0.3f, 0.0f},
+                               .size = Vector2(-iconRoom * 0.6f, 0.0f), .color = kPaper, .text = "<b>" + caption + "</b>",
+                               .fontSize = fontSize, .alignment = TextAlignment::Center, .raycastTarget = false});
+    return button;
+}
+
+/// A round red button with a cross, at the card's top-right corner.
+Button* CloseButton(GameObject* card, const std::string& name) {
+    Button* close = RaisedButton(card, name, Vector2(96.0f), kRed, "", 0.0f);
+    RectTransform* r = RectTransform::Of(close->gameObject());
+    r->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    r->SetPivot({1.0f, 1.0f});
+    r->SetAnchoredPosition({-28.0f, -28.0f});
+    for (Image* image : close->gameObject()->GetComponentsInChildren<Image>()) image->SetSprite("Circle");
+    UIBuilder::Image(close->targetGraphic->gameObject(), {.name = "Icon", .size = Vector2(46.0f), .sprite = "Close", .raycastTarget = false});
+    return close;
+}
+
+/// A modal layer over the menu: a dim cover that keeps presses from the menu, and a white
+/// card with a title. Returns the card; the layer is its parent's parent.
+GameObject* ModalCard(Transform* root, const std::string& name, const std::string& title, Vector2 size) {
+    GameObject* layer = UIBuilder::Panel(root, {.name = name, .anchor = Anchor::Stretch, .color = kDim, .active = false})
+                            ->gameObject();
+    Image* shadow = UIBuilder::Image(layer, {.name = name + "Card", .size = size, .sprite = "Panel", .color = kShadow});
+    GameObject* card = Face(shadow, "Panel", kPaper)->gameObject();
+    UIBuilder::Text(card, {.name = "Title", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
+                           .position = {0.0f, -36.0f}, .size = Vector2(0.0f, 90.0f), .color = kInk,
+                           .text = "<b>" + title + "</b>", .fontSize = 64.0f, .alignment = TextAlignment::Center,
+                           .raycastTarget = false});
+    return card;
+}
+
+void BuildTitle(Transform* root) {
+    Image* title = UIBuilder::Image(root, {.name = "TitlePanel", .anchor = Anchor::TopLeft, .position = {70.0f, -60.0f},
+                                           .size = Vector2(820.0f, 250.0f), .sprite = "Panel", .color = kNight});
+    UIBuilder::Text(title, {.name = "Title", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
+                            .position = {0.0f, -30.0f}, .size = Vector2(-40.0f, 130.0f), .color = kOrange,
+                            .text = "<b>BID TOWN</b>", .fontSize = 120.0f, .alignment = TextAlignment::Center,
+                            .raycastTarget = false});
+    UIBuilder::Text(title, {.name = "Subtitle", .anchor = Anchor::BottomStretch, .pivot = Vector2(0.5f, 0.0f),
+                            .position = {0.0f, 30.0f}, .size = Vector2(-40.0f, 60.0f), .color = kPaper,
+                            .text = "Storage-unit auctions in a small town", .fontSize = 36.0f,
+                            .alignment = TextAlignment::Center, .raycastTarget = false});
+}
+
+/// One settings row with its caption at the left; the row's control goes at its right.
+GameObject* SettingsRow(GameObject* column, const std::string& name, const std::string& caption) {
+    GameObject* row = UIBuilder::Object(column, {.name = name, .size = Vector2(820.0f, 120.0f)});
+    UIBuilder::Text(row, {.name = "Caption", .anchor = Anchor::Stretch, .color = kInk, .text = "<b>" + caption + "</b>",
+                          .fontSize = 44.0f, .raycastTarget = false});
+    return row;
+}
+
+/// A switch: a square raised button whose mark (its tinted graphic) shows the flag's picture.
+Button* Switch(GameObject* row, const std::string& name) {
+    Image* base = UIBuilder::Image(row, {.name = name, .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
+                                         .size = Vector2(112.0f), .sprite = "Button", .color = Shade(kCloud)});
+    Image* face = Face(base, "Button", kCloud);
+    Image* mark = UIBuilder::Image(face, {.name = "Mark", .size = Vector2(64.0f), .sprite = "Close", .color = kInk,
+                                          .raycastTarget = false});
+    auto* button = base->gameObject()->AddComponent<Button>();
+    button->targetGraphic = Ref<Graphic>(mark);
+    return button;
+}
+
+/// The look-sensitivity slider: a track, its orange fill up to the value, a round handle.
+Slider* SensitivitySlider(GameObject* column) {
+    Image* track = UIBuilder::Image(column, {.name = "SensitivitySlider", .size = Vector2(820.0f, 56.0f),
+                                             .sprite = "PanelSmall", .color = kCloud});
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    GameObject* fillArea = UIBuilder::Object(track, {.name = "FillArea", .anchor = Anchor::Stretch, .size = Vector2(-12.0f)});
+    Image* fill = UIBuilder::Image(fillArea, {.name = "Fill", .anchor = Anchor::Stretch, .sprite = "PanelSmall",
+                                              .color = kOrange, .raycastTarget = false});
+    GameObject* handleArea =
+        UIBuilder::Object(track, {.name = "HandleArea", .anchor = Anchor::Stretch, .size = Vector2(-60.0f, 0.0f)});
+    Image* handle = UIBuilder::Image(handleArea, {.name = "Handle", .anchor = Anchor::Stretch,
+                                                  .size = Vector2(84.0f, 28.0f), .sprite = "Circle", .color = kBlue});
+    slider->fillRect = RectTransform::Of(fill->gameObject());
+    slider->handleRect = RectTransform::Of(handle->gameObject());
+    // Whole steps from 1: at 0 the view would not turn at all.
+    slider->SetRange(1.0f, 20.0f);
+    slider->SetWholeNumbers(true);
+    slider->SetValueWithoutNotify(MainMenuManager::kDefaultLookSensitivity);
+    return slider;
+}
+
+/// Returns the panel's layer, shown by the settings button.
+GameObject* BuildSettingsPanel(Transform* root, MainMenuManager& menu) {
+    GameObject* card = ModalCard(root, MainMenuScene::kSettingsPanelName, "SETTINGS", Vector2(960.0f, 720.0f));
+    GameObject* layer = card->transform()->parent()->parent()->gameObject();
+    CloseButton(card, "SettingsCloseButton")->onClick.AddListener(layer, [layer] {
+        Click();
+        layer->SetActive(false);
+    });
+    GameObject* column = UIBuilder::Object(card, {.name = "SettingsRows", .anchor = Anchor::TopStretch,
+                                                  .pivot = Vector2(0.5f, 1.0f), .position = {0.0f, -160.0f},
+                                                  .size = Vector2(-140.0f, 520.0f)});
+    auto* rows = column->AddComponent<VerticalLayoutGroup>();
+    rows->SetSpacing(20.0f);
+    rows->SetStretchChildren(true);
+
+    Button* sound = Switch(SettingsRow(column, "SoundRow", "Mute sound"), "SoundSwitch");
+    Button* haptic = Switch(SettingsRow(column, "HapticRow", "Vibration"), "HapticSwitch");
+    GameObject* look = SettingsRow(column, "SensitivityRow", "Look sensitivity");
+    menu.settingsSliderValueTxt =
+        UIBuilder::Text(look, {.name = "SensitivityValue", .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
+                               .size = Vector2(200.0f, 100.0f), .color = kOrange, .text = "10", .fontSize = 56.0f,
+                               .alignment = TextAlignment::Right, .raycastTarget = false});
+    menu.settingsSliderValueTxt->SetBold(true);
+    menu.settingsSlider = SensitivitySlider(column);
+
+    menu.settingsPanelBtns = {sound, haptic};
+    // Both switches share the pictures: a cross for a stored 0, a tick for a stored 1.
+    menu.onOffBtnSprite = {"Close", "Check"};
+    sound->onClick.AddListener(&menu, [m = &menu] {
+        m->SetSoundSettingsActiveState();
+        Click();
+    });
+    haptic->onClick.AddListener(&menu, [m = &menu] {
+        m->SetHapticSettingsActiveState();
+        Click();
+    });
+    menu.settingsSlider->onValueChanged.AddListener(&menu, [m = &menu](float) { m->SaveLookSensitivity(); });
+    return layer;
+}
+
+/// One entry of the more-games list, copied per game: a raised row with the picture, the
+/// game's name and its site. Made once per template scene.
+GameObject* MoreGameTemplate() {
+    static Ref<GameObject> made;
+    if (made) return made.Get();
+    Scene::CreationScope templates(SceneManager::TemplateScene());
+    Button* row = RaisedButton(nullptr, "MoreGameEntry", Vector2(1200.0f, 170.0f), kCloud, "", 0.0f);
+    GameObject* face = row->targetGraphic->gameObject();
+    UIBuilder::Image(face, {.name = "PictureFrame", .anchor = Anchor::Left, .position = {24.0f, 0.0f},
+                            .size = Vector2(144.0f), .sprite = "PanelSmall", .color = kPaper, .raycastTarget = false});
+    UIBuilder::Image(face, {.name = "Picture", .anchor = Anchor::Left, .position = {28.0f, 0.0f}, .size = Vector2(136.0f),
+                            .sprite = "White", .raycastTarget = false});
+    UIBuilder::Text(face, {.name = "Name", .anchor = Anchor::Left, .pivot = Vector2(0.0f, 0.5f), .position = {200.0f, 22.0f},
+                           .size = Vector2(860.0f, 60.0f), .color = kInk, .fontSize = 46.0f, .raycastTarget = false})
+        ->SetBold(true);
+    UIBuilder::Text(face, {.name = "Site", .anchor = Anchor::Left, .pivot = Vector2(0.0f, 0.5f), .position = {200.0f, -34.0f},
+                           .size = Vector2(860.0f, 44.0f), .color = kMuted, .fontSize = 30.0f, .raycastTarget = false});
+    UIBuilder::Image(face, {.name = "Go", .anchor = Anchor::Right, .position = {-70.0f, 0.0f}, .size = Vector2(64.0f),
+                            .sprite = "ArrowRight", .color = kBlue, .raycastTarget = false});
+    made = row->gameObject();
+    return made.Get();
+}
+
+MoreGamesHandler* BuildMoreGamesPanel(Transform* root, GameObject* host) {
+    auto* games = host->AddComponent<MoreGamesHandler>();
+    GameObject* card = ModalCard(root, MainMenuScene::kMoreGamesPanelName, "MORE GAMES", Vector2(1400.0f, 900.0f));
+    games->moreGamePanel = card->transform()->parent()->parent()->gameObject();
+    CloseButton(card, "MoreGamesCloseButton")->onClick.AddListener(games, [games] {
+        Click();
+        games->ClosePanel();
+    });
+    ScrollView* list = UIBuilder::ScrollView(card, {.name = "MoreGamesList", .anchor = Anchor::Stretch,
+                                                    .position = {0.0f, -70.0f}, .size = Vector2(-120.0f, -260.0f)});
+    auto* rows = list->content->GetComponent<VerticalLayoutGroup>();
+    rows->SetSpacing(18.0f);
+    rows->SetPadding({.left = 10.0f, .right = 10.0f, .top = 6.0f, .bottom = 12.0f});
+    games->contentHolder = Ref<Transform>(list->content.Get());
+    games->moreGameTemplate = MoreGameTemplate();
+    MainMenuScenePictures::Request();
+    games->_gamesForAndroid = MoreGamesFile::Read(MoreGamesFile::DefaultPath(), &MainMenuScenePictures::Has);
+    return games;
+}
+
+/// Play, settings and more games, stacked at the lower left under the title.
+void BuildControls(Transform* root, MainMenuManager& menu, MoreGamesHandler& games, GameObject* settings) {
+    GameObject* controls = UIBuilder::Object(root, {.name = MainMenuScene::kControlsName, .anchor = Anchor::BottomLeft,
+                                                    .position = {70.0f, 80.0f}, .size = Vector2(560.0f, 460.0f)});
+    auto* column = controls->AddComponent<VerticalLayoutGroup>();
+    column->SetSpacing(26.0f);
+    column->SetStretchChildren(true);
+    column->SetChildAlignment(TextAlignment::BottomLeft);
+    RaisedButton(controls, MainMenuScene::kPlayButtonName, Vector2(560.0f, 170.0f), kOrange, "PLAY", 76.0f, "Play")
+        ->onClick.AddListener(&menu, &MainMenuManager::PlayBtn);
+    RaisedButton(controls, "SettingsButton", Vector2(560.0f, 116.0f), kBlue, "SETTINGS", 44.0f, "Gear")
+        ->onClick.AddListener(settings, [settings] {
+            Click();
+            settings->SetActive(true);
+        });
+    RaisedButton(controls, "MoreGamesButton", Vector2(560.0f, 116.0f), kPurple, "MORE GAMES", 44.0f, "Star")
+        ->onClick.AddListener(&games, [g = &games] {
+            Click();
+            g->OpenPanel();
+        });
 }
 
 void BuildInterface() {
-    GameObject* canvas = UiElements::ScreenCanvas("MainMenuCanvas", 0);
-    Transform* root = canvas->transform();
+    Transform* root = UIBuilder::ScreenCanvas("MainMenuCanvas", 0)->transform();
+    GameObject* managers = GameObject::Create("MainMenuManager");
+    // The menu plays its music and the button click: slots 0 to 9.
+    SoundLibrary::AddSoundManager(managers, SoundManager::BtnClickSlot + 1);
+    managers->AddComponent<ReviewManagerHandle>();
+    auto* menu = managers->AddComponent<MainMenuManager>();
 
-    GameObject* title = UiElements::Element("TitlePanel", root, {0.0f, 1.0f}, {70.0f, -70.0f}, {820.0f, 250.0f});
-    UiElements::Picture(title, "Panel", {0.08f, 0.11f, 0.16f, 0.82f});
-    UiElements::Label(UiElements::Element("Title", title->transform(), {0.5f, 1.0f}, {0.0f, -30.0f}, {780.0f, 130.0f}),
-                      "<b>BID TOWN</b>", 120.0f, TextAlignment::Center, kAccent);
-    UiElements::Label(UiElements::Element("Subtitle", title->transform(), {0.5f, 0.0f}, {0.0f, 30.0f}, {780.0f, 60.0f}),
-                      "Storage-unit auctions in a small town", 36.0f);
-
-    // The menu's own panels (settings, more games) join this column when they arrive.
-    GameObject* controls =
-        UiElements::Element(MainMenuScene::kControlsName, root, {0.0f, 0.0f}, {70.0f, 80.0f}, {520.0f, 560.0f});
-    Button* play = UiElements::TextButton(MainMenuScene::kPlayButtonName, controls->transform(), {0.0f, 0.0f},
-                                          {0.0f, 0.0f}, {520.0f, 150.0f}, "<b>PLAY</b>", kAccent);
-    play->onClick.AddListener(&StartTown);
+    BuildTitle(root);
+    GameObject* settings = BuildSettingsPanel(root, *menu);
+    MoreGamesHandler* games = BuildMoreGamesPanel(root, managers);
+    BuildControls(root, *menu, *games, settings);
+    // The panels open over the controls, and the cover over everything.
+    settings->transform()->SetAsLastSibling();
+    games->moreGamePanel->transform()->SetAsLastSibling();
+    menu->overlayPanel =
+        UIBuilder::Image(root, {.name = "overlayPanel", .anchor = Anchor::Stretch, .color = kNight, .active = false})
+            ->gameObject();
 }
 
 }  // namespace
