@@ -44,6 +44,7 @@ public:
 protected:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    friend class ContactTracker;
     /// The unscaled Bullet shape for `scale`, null when the collider has nothing to collide with.
     virtual btCollisionShape* MakeShape(const Vector3& scale, detail::ColliderRuntime& runtime) const = 0;
     /// Character controllers take a kinematic object of their own.

@@ -8,6 +8,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -18,27 +19,6 @@ bool Accepts(const Collider* c, int layerMask, bool hitTriggers) {
     if (c->isTrigger && !hitTriggers) return false;
     return (layerMask & (1 << c->gameObject()->layer())) != 0;
 }
-
-struct NearestRay : btCollisionWorld::RayResultCallback {
-    int layerMask;
-    bool hitTriggers;
-    Collider* collider = nullptr;
-    btVector3 normal;
-    NearestRay(int mask, bool triggers) : layerMask(mask), hitTriggers(triggers) {}
-
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
-        if (!Accepts(c, layerMask, hitTriggers) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        collider = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        return m_closestHitFraction;
-    }
-};
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
@@ -74,10 +54,10 @@ std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3&
         PhysicsWorld* world = scene ? scene->FindExtension<PhysicsWorld>() : nullptr;
         if (!world) continue;
         world->SyncStructure();
-        NearestRay ray(layerMask, hitTriggers);
-        world->bt()->rayTest(from, to, ray);
+        detail::RayQuery ray(from, to, layerMask, hitTriggers);
+        ray.Cast(*world->bt());
         if (!ray.collider) continue;
-        const float distance = ray.m_closestHitFraction * reach;
+        const float distance = ray.fraction * reach;
         if (best && best->distance <= distance) continue;
         RaycastHit hit;
         hit.collider = ray.collider;

@@ -53,6 +53,7 @@ struct ColliderRuntime {
 };
 
 struct BodyRuntime {
+    /// Null when the body's shape is its one collider's own, or empty.
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> emptyShape;
     std::unique_ptr<btRigidBody> body;

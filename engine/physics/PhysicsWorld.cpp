@@ -37,6 +37,13 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+/// Within float noise of no offset and no turn (10 micrometres, 20 microradians).
+bool AtOrigin(const btTransform& t) {
+    constexpr btScalar kNear = 1e-5f;
+    const btQuaternion q = t.getRotation();
+    return t.getOrigin().length2() < kNear * kNear && btVector3(q.x(), q.y(), q.z()).length2() < kNear * kNear;
+}
+
 int Depth(const Transform* t) {
     int d = 0;
     for (; t->parent(); t = t->parent()) ++d;
@@ -52,6 +59,8 @@ PhysicsWorld::PhysicsWorld() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(bt::ToBt(Physics::gravity()));
+    // Resting objects keep their bounds; whatever moves one (a teleport, a moved static) wakes it.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -218,8 +227,9 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     rt.lastPose = ShapePose(c, c->IsCharacter());
     rt.object->setWorldTransform(rt.lastPose);
     rt.object->setInterpolationWorldTransform(rt.lastPose);
-    // Triggers and characters must keep meeting resting bodies; statics need no activity.
-    if (c->isTrigger || c->IsCharacter()) rt.object->setActivationState(DISABLE_DEACTIVATION);
+    // Triggers and characters must keep meeting resting bodies. A static rests, so a body asleep
+    // on it is not tested against it every step; moving it wakes what it touched.
+    rt.object->setActivationState(c->isTrigger || c->IsCharacter() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(rt.object.get(), groupBits, mask);
     rt.inWorld = true;
 }
@@ -262,6 +272,11 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     if (rt.colliders.empty()) {
         if (!rt.emptyShape) rt.emptyShape = std::make_unique<btEmptyShape>();
         shape = rt.emptyShape.get();
+        compound.reset();
+    } else if (rt.colliders.size() == 1 && AtOrigin(compound->getChildTransform(0))) {
+        // A compound of one shape at its origin is that shape, only slower to collide and cast.
+        shape = compound->getChildShape(0);
+        compound.reset();
     }
     if (!rt.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
@@ -316,7 +331,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
         body->setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);
         if (rt.colliders.empty()) inertia = btVector3(1, 1, 1) * (0.1f * b->mass);
-        else rt.compound->calculateLocalInertia(b->mass, inertia);
+        else body->getCollisionShape()->calculateLocalInertia(b->mass, inertia);
         body->setMassProps(b->mass, inertia);
         body->forceActivationState(rt.neverSleep ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         body->setDeactivationTime(0.0f);
@@ -329,7 +344,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
     body->setDamping(std::clamp(b->drag, 0.0f, 1.0f), std::clamp(b->angularDrag, 0.0f, 1.0f));
     if (ccd && !rt.colliders.empty()) {
         btVector3 lo, hi;
-        rt.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 ext = hi - lo;
         float smallest = std::min({ext.x(), ext.y(), ext.z()});
         body->setCcdMotionThreshold(smallest * 0.5f);
@@ -401,8 +416,26 @@ void PhysicsWorld::PlaceStandalone(Collider* c) {
     btTransform pose = ShapePose(c, c->IsCharacter());
     if (SameTransform(pose, rt->lastPose)) return;
     rt->lastPose = pose;
+    const btBroadphaseProxy* proxy = rt->object->getBroadphaseHandle();
+    btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
     rt->object->setWorldTransform(pose);
     world_->updateSingleAabb(rt->object.get());
+    if (rt->object->getActivationState() == ISLAND_SLEEPING) {
+        lo.setMin(proxy->m_aabbMin);
+        hi.setMax(proxy->m_aabbMax);
+        WakeBodiesIn(lo, hi);
+    }
+}
+
+void PhysicsWorld::WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (BodyOf(object)) object->activate(true);
+            return true;
+        }
+    } waker;
+    broadphase_->aabbTest(lo, hi, waker);
 }
 
 void PhysicsWorld::SyncPlacement() {

@@ -62,6 +62,8 @@ public:
 private:
     void RebuildBody(Rigidbody* b);
     void PlaceStandalone(Collider* c);
+    /// Wakes every body whose bounds meet the box from `lo` to `hi` (Bullet axes).
+    void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
     void AddStandalone(Collider* c);
     void RemoveStandalone(Collider* c);
     void ApplyBodySettings(Rigidbody* b);

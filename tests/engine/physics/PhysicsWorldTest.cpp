@@ -175,6 +175,41 @@ TEST_F(PhysicsTest, RaycastHitsTheChildColliderOfABody) {
     EXPECT_EQ(hit->collider->attachedRigidbody(), truck->GetComponent<Rigidbody>());
 }
 
+TEST_F(PhysicsTest, ABodyOfOneColliderRestsAndIsHitWhereTheColliderIs) {
+    // One collider at the body's origin is the body's shape; one set off is not.
+    struct Row {
+        const char* name;
+        Vector3 center;
+        Vector3 childAt;  // of the collider's own object under the body; zero: on the body
+        float hitY;       // the top of the resting collider
+    };
+    for (Row r : {Row{"on the body", Vector3(0.0f), Vector3(0.0f), 0.5f},
+                  Row{"centre raised", {0.0f, 0.5f, 0.0f}, Vector3(0.0f), 0.5f},
+                  Row{"on a child set aside", Vector3(0.0f), {0.6f, 0.0f, 0.0f}, 0.5f}}) {
+        SCOPED_TRACE(r.name);
+        Floor();
+        GameObject* crate = GameObject::Create("Crate");
+        crate->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+        GameObject* holder = crate;
+        if (r.childAt != Vector3(0.0f)) {
+            holder = GameObject::Create("Part", crate->transform());
+            holder->transform()->SetLocalPosition(r.childAt);
+        }
+        auto* box = holder->AddComponent<BoxCollider>();
+        box->size = Vector3(0.5f);
+        box->center = r.center;
+        crate->AddComponent<Rigidbody>();
+        Seconds(3.0f);
+        const Vector3 top = crate->transform()->TransformPoint(r.childAt + r.center) + Vector3(0.0f, 2.0f, 0.0f);
+        auto hit = Physics::Raycast(top, {0.0f, -1.0f, 0.0f}, 5.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, box);
+        EXPECT_NEAR(hit->point.y, r.hitY, 0.03f);
+        EXPECT_EQ(hit->rigidbody, crate->GetComponent<Rigidbody>());
+        Engine::Reset();
+    }
+}
+
 TEST_F(PhysicsTest, CheckSphereCanIgnoreTriggers) {
     Floor()->SetLayer(6);
     GameObject* zone = Box("Zone", {5.0f, 1.0f, 0.0f}, Vector3(2.0f));
