@@ -134,8 +134,10 @@ Button* CloseButton(GameObject* card, const std::string& name) {
     r->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     r->SetPivot({1.0f, 1.0f});
     r->SetAnchoredPosition({-28.0f, -28.0f});
-    for (Image* image : close->gameObject()->GetComponentsInChildren<Image>()) image->SetSprite("Circle");
-    UIBuilder::Image(close->targetGraphic->gameObject(), {.name = "Icon", .size = Vector2(46.0f), .sprite = "Close", .raycastTarget = false});
+    // The panel is still hidden while it is built.
+    for (Image* image : close->gameObject()->GetComponentsInChildren<Image>(true)) image->SetSprite("Circle");
+    UIBuilder::Image(close->targetGraphic->gameObject(),
+                     {.name = "Icon", .size = Vector2(46.0f), .sprite = "Close", .raycastTarget = false});
     return close;
 }
 

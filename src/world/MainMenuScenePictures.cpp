@@ -75,9 +75,12 @@ void Temple(Transform* t) {
             ->SetLocalEulerAngles({0.0f, 0.0f, -side * 18.0f});
 }
 
-void Gamepad(Transform* t) {
+void Gamepad(Transform* parent) {
+    // Tipped towards the camera, so its face with the buttons shows rather than its edge.
+    Transform* t = Scenery::Piece(parent, "Pad", Vector3(0.0f), 0.0f)->transform();
+    t->SetLocalEulerAngles({-50.0f, 0.0f, 0.0f});
     const Color body{0.20f, 0.22f, 0.28f, 1.0f};
-    Scenery::Block(t, "Body", PrimitiveType::Box, {0.0f, 0.5f, 0.0f}, {2.2f, 0.35f, 1.1f}, body);
+    Scenery::Block(t, "Body", PrimitiveType::Box, {0.0f, 0.5f, 0.0f}, {2.2f, 0.45f, 1.1f}, body);
     for (float x : {-1.1f, 1.1f})
         Scenery::Block(t, "Grip", PrimitiveType::Sphere, {x, 0.5f, 0.25f}, {0.9f, 0.45f, 1.2f}, body);
     Scenery::Block(t, "PadH", PrimitiveType::Box, {-0.8f, 0.72f, 0.0f}, {0.55f, 0.1f, 0.18f}, kMetal);
