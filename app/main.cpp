@@ -25,13 +25,23 @@
 #include "src/game/ProgressStateValues.h"
 #include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
 
 namespace {
 
-/// Starts the named scene, or the first of the build list when no name is given.
+/// Loads the named scene, or the first of the build list when no name is given.
 void StartScene(const std::string& name) {
     if (name.empty()) engine::SceneManager::LoadScene(0);
     else engine::SceneManager::LoadScene(name);
+}
+
+/// A scene that refused to start says why on stderr; the exit code tells scripts.
+int RefusedScene() {
+    const auto& problems = bidtown::SceneCheck::Refusal();
+    if (problems.empty()) return 0;
+    std::cerr << "bidtown: the scene refuses to start; it lacks:\n";
+    for (const std::string& p : problems) std::cerr << "  " << p << "\n";
+    return 3;
 }
 
 }  // namespace
@@ -117,6 +127,11 @@ int main(int argc, char** argv) {
         // Automation runs open no browser windows.
         engine::Links::SetLaunchEnabled(false);
         StartScene(scene);
+        if (const int refused = RefusedScene()) {
+            engine::Engine::Reset();
+            engine::Log::CloseFile();
+            return refused;
+        }
         int code = 0;
         if (!script) {
             engine::HeadlessRunner::RunSeconds(seconds);
@@ -139,6 +154,10 @@ int main(int argc, char** argv) {
     options.screenshotPath = screenshot;
     options.onStart = [scene, &script] {
         StartScene(scene);
+        if (!bidtown::SceneCheck::Refusal().empty()) {
+            engine::SdlWindowRunner::RequestQuit();
+            return;
+        }
         // The window's input moves the desktop controls; the script's screenshots come from it.
         if (script) script->Start({[](const std::string& path) { engine::SdlWindowRunner::RequestScreenshot(path); }, false});
     };
@@ -146,10 +165,13 @@ int main(int argc, char** argv) {
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
     int code = engine::SdlWindowRunner::Run(options);
-    if (script && code == 0) code = script->Finish();
+    if (const int refused = RefusedScene()) code = refused;
+    else if (script && code == 0) code = script->Finish();
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
-        engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) + " ms");
+        engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) +
+                          " ms (logic " + std::to_string(t.logicMs) + ", drawing " + std::to_string(t.drawMs) + ", swap " +
+                          std::to_string(t.swapMs) + ")");
     engine::Engine::Reset();
     engine::Log::CloseFile();
     return code;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), frameCalls_(other.frameCalls_) {}
 
 Component::~Component() {
     RoutineScheduler::StopAll(this);

@@ -98,6 +98,9 @@ private:
     bool live_ = false;  // OnEnable has run and OnDisable has not
     int updateSlot_ = -1;
     int routineCount_ = 0;
+    /// Which of FixedUpdate, Update and LateUpdate its class overrides (FrameCall bits); all
+    /// until AddComponent knows the class, so the frame loop calls nobody's empty ones.
+    unsigned char frameCalls_ = 0xFF;
 };
 
 template <class C>

@@ -124,6 +124,21 @@ std::unique_ptr<Component> CloneComponent(const Component& c) {
     }
 }
 void VisitLoadedRoots(const std::function<bool(GameObject*)>& visit);
+
+/// Bits of the per-frame calls a component class overrides: 1 FixedUpdate, 2 Update,
+/// 4 LateUpdate. One it cannot see from here (not public) counts as overridden.
+template <class T>
+constexpr unsigned char FrameCallsOf() {
+    using Plain = void (Component::*)();
+    unsigned char bits = 0;
+    if constexpr (requires { &T::FixedUpdate; }) bits |= std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : 1;
+    else bits |= 1;
+    if constexpr (requires { &T::Update; }) bits |= std::is_same_v<decltype(&T::Update), Plain> ? 0 : 2;
+    else bits |= 2;
+    if constexpr (requires { &T::LateUpdate; }) bits |= std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : 4;
+    else bits |= 4;
+    return bits;
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -132,6 +147,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->frameCalls_ = detail::FrameCallsOf<T>();
     Attach(std::move(component), &detail::CloneComponent<T>);
     return raw;
 }

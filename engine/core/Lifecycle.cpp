@@ -234,19 +234,19 @@ void Lifecycle::RunPendingStarts() {
 
 void Lifecycle::FixedUpdate() {
     ForEachLive([](Component* c) {
-        if (c->started_) c->FixedUpdate();
+        if (c->started_ && (c->frameCalls_ & 1)) c->FixedUpdate();
     });
 }
 
 void Lifecycle::Update() {
     ForEachLive([](Component* c) {
-        if (c->started_) c->Update();
+        if (c->started_ && (c->frameCalls_ & 2)) c->Update();
     });
 }
 
 void Lifecycle::LateUpdate() {
     ForEachLive([](Component* c) {
-        if (c->started_) c->LateUpdate();
+        if (c->started_ && (c->frameCalls_ & 4)) c->LateUpdate();
     });
 }
 

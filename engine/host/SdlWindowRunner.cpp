@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +45,11 @@ void SdlWindowRunner::RequestQuit() { quitRequested = true; }
 void SdlWindowRunner::RequestScreenshot(std::string path) { requestedScreenshot = std::move(path); }
 
 int SdlWindowRunner::Run(const WindowRunOptions& options) {
+    // The frame's big lists (the drawn instances, the software renderer's bins) are made and
+    // freed every frame; from the heap they are reused, from fresh pages each costs a fault
+    // per page and a clearing.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     timings = {};
     quitRequested = false;
     requestedScreenshot.clear();

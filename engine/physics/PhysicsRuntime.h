@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Bullet-side state of the physics components; included only by engine/physics sources.
 
 #include <memory>
@@ -49,6 +51,8 @@ struct ColliderRuntime {
     Rigidbody* body = nullptr;
     /// Offset of the shape from the transform's origin, including the centre.
     btTransform lastPose;
+    /// The transform chain's versions when lastPose was taken (0: take it again).
+    std::uint64_t chainStamp = 0;
     bool placed = false;
 };
 

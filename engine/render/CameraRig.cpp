@@ -18,8 +18,7 @@ void CameraRig::LateUpdate() { Refresh(); }
 
 void CameraRig::Refresh() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : FindObjectsOfType<VirtualCamera>()) {
-        if (!v->isActiveAndEnabled()) continue;
+    for (VirtualCamera* v : VirtualCamera::Live()) {
         if (!best || v->priority > best->priority ||
             (v->priority == best->priority && v->activationStamp() > best->activationStamp()))
             best = v;

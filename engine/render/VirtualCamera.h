@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -28,7 +29,11 @@ public:
     /// Rises each time the camera becomes live; breaks priority ties.
     std::uint64_t activationStamp() const { return activationStamp_; }
 
+    /// The virtual cameras of active objects, enabled, in the order they became live.
+    static std::vector<VirtualCamera*> Live();
+
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::uint64_t activationStamp_ = 0;

@@ -21,6 +21,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
+#include "src/world/WorldKit.h"
 
 namespace bidtown {
 namespace {
@@ -46,14 +47,6 @@ public:
     void Update() override { transform()->Rotate({0.0f, degreesPerSecond * Time::deltaTime(), 0.0f}); }
 };
 
-GameObject* Primitive(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, Color color) {
-    GameObject* go = MeshRenderer::CreatePrimitive(type, name);
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<MeshRenderer>()->material()->SetColor(color);
-    return go;
-}
-
 void BuildWorld() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -65,23 +58,23 @@ void BuildWorld() {
     sun->transform()->SetLocalEulerAngles({48.0f, -35.0f, 0.0f});
     sun->AddComponent<Light>();
 
-    Primitive(PrimitiveType::Plane, "Ground", {0.0f, 0.0f, 8.0f}, {30.0f, 1.0f, 30.0f}, {0.47f, 0.62f, 0.36f, 1.0f});
-    Primitive(PrimitiveType::Box, "RedBox", {0.0f, 0.75f, 0.0f}, {1.5f, 1.5f, 1.5f}, {0.86f, 0.16f, 0.14f, 1.0f});
-    Primitive(PrimitiveType::Sphere, "Sphere", {-3.2f, 0.7f, 1.5f}, Vector3(1.4f), {0.20f, 0.45f, 0.85f, 1.0f});
-    Primitive(PrimitiveType::Cylinder, "Barrel", {3.0f, 0.8f, 1.0f}, {1.0f, 0.8f, 1.0f}, {0.95f, 0.75f, 0.20f, 1.0f});
-    Primitive(PrimitiveType::Capsule, "Bidder", {-5.6f, 1.0f, 4.5f}, Vector3(1.0f), {0.55f, 0.35f, 0.75f, 1.0f});
-    auto* glass = Primitive(PrimitiveType::Box, "Glass", {5.6f, 0.9f, 4.0f}, {1.2f, 1.8f, 1.2f}, {0.55f, 0.85f, 0.95f, 0.35f});
+    WorldKit::Primitive(PrimitiveType::Plane, "Ground", nullptr, {0.0f, 0.0f, 8.0f}, {30.0f, 1.0f, 30.0f}, {0.47f, 0.62f, 0.36f, 1.0f});
+    WorldKit::Primitive(PrimitiveType::Box, "RedBox", nullptr, {0.0f, 0.75f, 0.0f}, {1.5f, 1.5f, 1.5f}, {0.86f, 0.16f, 0.14f, 1.0f});
+    WorldKit::Primitive(PrimitiveType::Sphere, "Sphere", nullptr, {-3.2f, 0.7f, 1.5f}, Vector3(1.4f), {0.20f, 0.45f, 0.85f, 1.0f});
+    WorldKit::Primitive(PrimitiveType::Cylinder, "Barrel", nullptr, {3.0f, 0.8f, 1.0f}, {1.0f, 0.8f, 1.0f}, {0.95f, 0.75f, 0.20f, 1.0f});
+    WorldKit::Primitive(PrimitiveType::Capsule, "Bidder", nullptr, {-5.6f, 1.0f, 4.5f}, Vector3(1.0f), {0.55f, 0.35f, 0.75f, 1.0f});
+    auto* glass = WorldKit::Primitive(PrimitiveType::Box, "Glass", nullptr, {5.6f, 0.9f, 4.0f}, {1.2f, 1.8f, 1.2f}, {0.55f, 0.85f, 0.95f, 0.35f});
     glass->AddComponent<Spin>();
 
     // A storage unit: back wall, roof and a stack of crates inside, for longer shadows.
-    Primitive(PrimitiveType::Box, "UnitWall", {0.0f, 1.6f, 9.0f}, {9.0f, 3.2f, 0.3f}, {0.78f, 0.76f, 0.72f, 1.0f});
-    Primitive(PrimitiveType::Box, "UnitRoof", {0.0f, 3.3f, 7.6f}, {9.4f, 0.2f, 3.2f}, {0.40f, 0.42f, 0.46f, 1.0f});
+    WorldKit::Primitive(PrimitiveType::Box, "UnitWall", nullptr, {0.0f, 1.6f, 9.0f}, {9.0f, 3.2f, 0.3f}, {0.78f, 0.76f, 0.72f, 1.0f});
+    WorldKit::Primitive(PrimitiveType::Box, "UnitRoof", nullptr, {0.0f, 3.3f, 7.6f}, {9.4f, 0.2f, 3.2f}, {0.40f, 0.42f, 0.46f, 1.0f});
     for (int i = 0; i < 3; ++i)
-        Primitive(PrimitiveType::Box, "Crate", {-2.0f + i * 1.1f, 0.5f + (i == 1 ? 1.0f : 0.0f), 7.8f - (i == 1 ? 0.1f : 0.0f)},
+        WorldKit::Primitive(PrimitiveType::Box, "Crate", nullptr, {-2.0f + i * 1.1f, 0.5f + (i == 1 ? 1.0f : 0.0f), 7.8f - (i == 1 ? 0.1f : 0.0f)},
                   Vector3(1.0f), {0.70f, 0.50f, 0.28f, 1.0f});
 
     // The glowing item: its renderer's second material is the outline.
-    GameObject* item = Primitive(PrimitiveType::Box, "GlowingItem", {1.9f, 0.45f, -1.8f}, {0.9f, 0.9f, 0.9f},
+    GameObject* item = WorldKit::Primitive(PrimitiveType::Box, "GlowingItem", nullptr, {1.9f, 0.45f, -1.8f}, {0.9f, 0.9f, 0.9f},
                                  {0.62f, 0.44f, 0.26f, 1.0f});
     auto glow = Material::Create(ShaderKind::GlowOutline, {0.0f, 1.0f, 0.0f, 0.5f});
     glow->SetColor("_EmissionColor", {0.0f, 1.0f, 0.0f, 1.0f});
@@ -178,11 +171,11 @@ void BuildInterface() {
     {
         Scene::CreationScope templates(SceneManager::TemplateScene());
         lamp = GameObject::Create("LampModel");
-        Primitive(PrimitiveType::Cylinder, "Stand", {0.0f, 0.6f, 0.0f}, {0.12f, 0.6f, 0.12f}, {0.30f, 0.30f, 0.34f, 1.0f})
+        WorldKit::Primitive(PrimitiveType::Cylinder, "Stand", nullptr, {0.0f, 0.6f, 0.0f}, {0.12f, 0.6f, 0.12f}, {0.30f, 0.30f, 0.34f, 1.0f})
             ->transform()->SetParent(lamp->transform(), false);
-        Primitive(PrimitiveType::Cylinder, "Base", {0.0f, 0.05f, 0.0f}, {0.7f, 0.05f, 0.7f}, {0.30f, 0.30f, 0.34f, 1.0f})
+        WorldKit::Primitive(PrimitiveType::Cylinder, "Base", nullptr, {0.0f, 0.05f, 0.0f}, {0.7f, 0.05f, 0.7f}, {0.30f, 0.30f, 0.34f, 1.0f})
             ->transform()->SetParent(lamp->transform(), false);
-        Primitive(PrimitiveType::Sphere, "Shade", {0.0f, 1.35f, 0.0f}, {0.9f, 0.6f, 0.9f}, {0.98f, 0.85f, 0.45f, 1.0f})
+        WorldKit::Primitive(PrimitiveType::Sphere, "Shade", nullptr, {0.0f, 1.35f, 0.0f}, {0.9f, 0.6f, 0.9f}, {0.98f, 0.85f, 0.45f, 1.0f})
             ->transform()->SetParent(lamp->transform(), false);
     }
     PictureRequests::Add("LampPicture", lamp);

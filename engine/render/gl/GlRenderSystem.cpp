@@ -15,6 +15,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -151,6 +153,8 @@ void GlRenderSystem::UpdateEnvironment() {
         environment_.sunColor = sun->color;
         environment_.sunIntensity = sun->intensity * 1.15f;
     }
+    const RenderSettings* settings = SceneManager::GetActiveScene()->FindExtension<RenderSettings>();
+    environment_.fogDensity = settings ? settings->fogDensity : RenderSettings{}.fogDensity;
     const Color a = Light::ambientColor;
     environment_.skyAmbient = Color(Vector3(a) * 1.45f, 1.0f);
     environment_.groundAmbient = Color(Vector3(a) * Vector3(1.1f, 1.0f, 0.85f), 1.0f);

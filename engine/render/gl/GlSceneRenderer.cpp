@@ -24,6 +24,23 @@ void PackInstance(float* out, const Matrix4& model, const Color& color, const Co
     std::memcpy(out + 20, &emission[0], 4 * sizeof(float));
 }
 
+/// The largest stretch of a model matrix along any axis.
+float MaxScale(const Matrix4& model) {
+    return std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+}
+
+/// Whether a sphere reaches into what `viewProj` maps to clip space (its six planes, taken from
+/// the matrix's rows). Cheap next to the software renderer shading vertices nobody sees.
+bool SphereInView(const Matrix4& viewProj, const Vector3& centre, float radius) {
+    const Matrix4 rows = glm::transpose(viewProj);
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {1.0f, -1.0f}) {
+            const Vector4 plane = rows[3] + side * rows[axis];
+            if (glm::dot(Vector3(plane), centre) + plane.w < -radius * glm::length(Vector3(plane))) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 struct GlSceneRenderer::GpuMesh {
@@ -208,8 +225,13 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
         const MeshInstance* instance;
     };
     std::vector<Caster> casters;
-    for (const auto& m : view.meshes)
-        if (m.castShadows && m.geometry && m.color.w > 0.5f) casters.push_back({m.shadowGeometry ? m.shadowGeometry : m.geometry, &m});
+    for (const auto& m : view.meshes) {
+        if (!m.castShadows || !m.geometry || m.color.w <= 0.5f) continue;
+        const MeshGeometry* g = m.shadowGeometry ? m.shadowGeometry : m.geometry;
+        // Only what stands in the shadowed square can darken it.
+        if (!SphereInView(lightViewProj, Vector3(m.model[3]), Mesh(*g).radius * MaxScale(m.model))) continue;
+        casters.push_back({g, &m});
+    }
     std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.geometry->uid < b.geometry->uid; });
 
     // Most frames move nothing that casts: the map from the last frame is still right.
@@ -323,8 +345,14 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
 
     // Opaque: batched by mesh and by lit/unlit.
     std::vector<const MeshInstance*> opaque, blended;
+    // Pixels a metre covers at a metre's distance: what is smaller than a pixel is not drawn.
+    const float pixelsPerRadian = 0.5f * static_cast<float>(view.viewportHeight) * view.projection[1][1];
     for (const auto& m : view.meshes) {
         if (!m.geometry) continue;
+        const Vector3 centre(m.model[3]);
+        const float radius = Mesh(*m.geometry).radius * MaxScale(m.model);
+        if (!SphereInView(viewProj, centre, radius)) continue;
+        if (radius * pixelsPerRadian < 0.6f * glm::length(centre - view.eye)) continue;
         (m.color.w >= 0.999f ? opaque : blended).push_back(&m);
     }
     // Ground-sized meshes go last, so the depth test skips shading what stands on them; the
@@ -335,9 +363,7 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     };
     std::unordered_map<const MeshInstance*, Order> order;
     for (const MeshInstance* m : opaque) {
-        const float scale = std::max({glm::length(Vector3(m->model[0])), glm::length(Vector3(m->model[1])),
-                                      glm::length(Vector3(m->model[2]))});
-        order[m] = {Mesh(*m->geometry).radius * scale > 20.0f, glm::length(Vector3(m->model[3]) - view.eye)};
+        order[m] = {Mesh(*m->geometry).radius * MaxScale(m->model) > 20.0f, glm::length(Vector3(m->model[3]) - view.eye)};
     }
     std::sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) {
         const Order& oa = order[a];

@@ -277,6 +277,78 @@ void SpriteAtlas::Build(GlyphAtlas& fonts) {
         p.Fill([&](Vector2 q) { return pin(q - Vector2(2, 3)); }, kShade);
         p.Fill(pin, kWhite);
     });
+    // The HUD's menu icons, white so each button tints its own.
+    icon("Gavel", [&](Painter& p) {
+        auto gavel = [&](Vector2 q) {
+            // The head turned 45 degrees: a block across the handle's top end.
+            const Vector2 d = q - (c + Vector2(-10, -16));
+            const Vector2 r{(d.x - d.y) * 0.7071f, (d.x + d.y) * 0.7071f};
+            float g = Box(r + c, c, {34, 15}, 5);
+            g = std::min(g, Segment(q, c + Vector2(-4, -10), c + Vector2(34, 28), 8));
+            return std::min(g, Box(q, c + Vector2(6, 46), {40, 8}, 4));
+        };
+        p.Fill([&](Vector2 q) { return gavel(q - Vector2(2, 3)); }, kShade);
+        p.Fill(gavel, kWhite);
+    });
+    icon("Warehouse", [&](Painter& p) {
+        auto shed = [&](Vector2 q) {
+            const float roof = Polygon(q, {c + Vector2(-54, -12), c + Vector2(0, -48), c + Vector2(54, -12)}) - 3.0f;
+            const float walls = Box(q, c + Vector2(0, 18), {44, 32}, 3);
+            float door = Box(q, c + Vector2(0, 30), {26, 21}, 2);
+            // The roll-up door's slats.
+            for (int i = 0; i < 3; ++i) door = std::max(door, -Box(q, c + Vector2(0, 18 + i * 11), {26, 2}, 0));
+            return std::max(std::min(roof, walls), -door);
+        };
+        p.Fill([&](Vector2 q) { return shed(q - Vector2(2, 3)); }, kShade);
+        p.Fill(shed, kWhite);
+    });
+    icon("Key", [&](Painter& p) {
+        auto key = [&](Vector2 q) {
+            const float bow = std::max(Circle(q, c + Vector2(-26, 0), 24), -Circle(q, c + Vector2(-26, 0), 10));
+            float k = std::min(bow, Box(q, c + Vector2(16, 0), {32, 7}, 3));
+            k = std::min(k, Box(q, c + Vector2(32, 14), {5, 12}, 2));
+            return std::min(k, Box(q, c + Vector2(44, 12), {5, 10}, 2));
+        };
+        p.Fill([&](Vector2 q) { return key(q - Vector2(2, 3)); }, kShade);
+        p.Fill(key, kWhite);
+    });
+    icon("Box", [&](Painter& p) {
+        auto crate = [&](Vector2 q) {
+            float b = Box(q, c + Vector2(0, 8), {46, 38}, 6);
+            b = std::max(b, -Box(q, c + Vector2(0, -16), {46, 3}, 0));  // the lid's edge
+            b = std::max(b, -Box(q, c + Vector2(0, 16), {16, 5}, 2));   // the handle slot
+            return b;
+        };
+        p.Fill([&](Vector2 q) { return crate(q - Vector2(2, 3)); }, kShade);
+        p.Fill(crate, kWhite);
+    });
+    icon("Grid", [&](Painter& p) {
+        auto grid = [&](Vector2 q) {
+            float g = 1e9f;
+            for (int i = 0; i < 4; ++i) g = std::min(g, Box(q, c + Vector2(i % 2 ? 22 : -22, i / 2 ? 22 : -22), {18, 18}, 6));
+            return g;
+        };
+        p.Fill([&](Vector2 q) { return grid(q - Vector2(2, 3)); }, kShade);
+        p.Fill(grid, kWhite);
+    });
+    icon("Car", [&](Painter& p) {
+        // A pick-up seen from the side: cab, bed, and two wheels cut clear of the body.
+        auto truck = [&](Vector2 q) {
+            float t = std::min(Box(q, c + Vector2(0, 8), {54, 16}, 6), Box(q, c + Vector2(-14, -16), {24, 14}, 6));
+            t = std::max(t, -Box(q, c + Vector2(-12, -16), {14, 7}, 2));  // the window
+            for (float x : {-30.0f, 30.0f}) t = std::max(t, -Circle(q, c + Vector2(x, 26), 17));
+            for (float x : {-30.0f, 30.0f}) t = std::min(t, Circle(q, c + Vector2(x, 26), 12));
+            return t;
+        };
+        p.Fill([&](Vector2 q) { return truck(q - Vector2(2, 3)); }, kShade);
+        p.Fill(truck, kWhite);
+    });
+    icon("Alert", [&](Painter& p) {
+        p.Fill([&](Vector2 q) { return Circle(q, c + Vector2(2, 3), 56); }, kShade);
+        p.Fill([&](Vector2 q) { return Circle(q, c, 56); }, kWhite);
+        p.Fill([&](Vector2 q) { return Circle(q, c, 48); }, {0.93f, 0.22f, 0.24f, 1.0f});
+        p.Glyph(fonts, U'!', true, 84.0f, c, kWhite);
+    });
     icon("Ring", [&](Painter& p) { p.Fill([&](Vector2 q) { return std::abs(Circle(q, c, 54)) - 7.0f; }, kWhite); });
     icon("Dot", [&](Painter& p) { p.Fill([&](Vector2 q) { return Circle(q, c, 60); }, kWhite); });
 }

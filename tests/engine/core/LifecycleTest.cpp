@@ -254,3 +254,38 @@ TEST_F(LifecycleTest, DestroyingFromInsideDestroyCallsEachCallbackOnce) {
     EXPECT_THAT(journal, ElementsAre("mid:OnDisable", "leaf:OnDisable", "mid:OnDestroy", "leaf:OnDestroy"));
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
 }
+
+namespace {
+/// Counts its frame calls; the frame loop skips only what a class leaves as Component's.
+struct CountsUpdates : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct InheritsUpdate : CountsUpdates {};
+struct LateOnly : Component {
+    int lates = 0;
+    void LateUpdate() override { ++lates; }
+};
+class HidesItsUpdate : public Component {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EveryOverriddenFrameCallRunsWhereverItIsDeclared) {
+    GameObject* go = GameObject::Create("Caller");
+    auto* own = go->AddComponent<CountsUpdates>();
+    auto* inherited = go->AddComponent<InheritsUpdate>();
+    auto* late = go->AddComponent<LateOnly>();
+    auto* hidden = go->AddComponent<HidesItsUpdate>();
+    auto* copy = Instantiate(go)->GetComponent<InheritsUpdate>();
+    Frames(3);
+    EXPECT_EQ(own->updates, 3);
+    EXPECT_EQ(inherited->updates, 3) << "declared in a base class";
+    EXPECT_EQ(late->lates, 3);
+    EXPECT_EQ(hidden->updates, 3) << "a private override counts too";
+    EXPECT_EQ(copy->updates, 3) << "a copy keeps its calls";
+}

@@ -335,4 +335,25 @@ TEST_F(PhysicsTest, BadBodiesAndShapesGiveAnErrorNotACrash) {
 }
 
 }  // namespace
+TEST_F(PhysicsTest, AStaticColliderFollowsWhicheverAncestorMoves) {
+    // Statics are placed again only when their chain of transforms changed: every link counts.
+    GameObject* area = GameObject::Create("Area");
+    GameObject* unit = GameObject::Create("Unit", area->transform());
+    GameObject* door = Box("Door", {0.0f, 0.0f, 3.0f}, Vector3(1.0f), unit->transform());
+    const auto hitZ = [] {
+        Frames(1);
+        auto hit = Physics::Raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 50.0f);
+        return hit ? hit->point.z : -1.0f;
+    };
+    EXPECT_NEAR(hitZ(), 2.5f, 1e-3f);
+    area->transform()->SetLocalPosition({0.0f, 0.0f, 4.0f});
+    EXPECT_NEAR(hitZ(), 6.5f, 1e-3f) << "the grandparent moved";
+    unit->transform()->SetLocalPosition({0.0f, 0.0f, -2.0f});
+    EXPECT_NEAR(hitZ(), 4.5f, 1e-3f) << "the parent moved";
+    door->transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(hitZ(), 11.5f, 1e-3f) << "the collider's own object moved";
+    door->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(hitZ(), 9.5f, 1e-3f) << "taken out of the chain";
+}
+
 }  // namespace testing_support

@@ -1,0 +1,71 @@
+// Cost of the gameplay town without a window: building it, and running it while the truck
+// drives (the speed-up over real time is the "x_real_time" counter).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/HeadlessRunner.h"
+#include "engine/physics/VehicleButton.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/game/GameManager.h"
+#include "src/world/BuildList.h"
+#include "src/world/TownRecord.h"
+
+using namespace engine;
+
+namespace {
+
+/// A fresh engine with the game's scenes, keeping its saves in a folder of its own.
+void Fresh() {
+    Engine::Reset();
+    Log::SetStderrEnabled(false);
+    static const std::string dir = (std::filesystem::temp_directory_path() / "bidtown-bench-town").string();
+    std::filesystem::remove_all(dir);
+    DataFolder::SetOverride(dir);
+    bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::BuildList::Register();
+}
+
+void LoadTown() { SceneManager::LoadScene(SceneManager::BuildIndexOf("Town")); }
+
+void BM_TownBuild(benchmark::State& state) {
+    Fresh();
+    for (auto _ : state) {
+        LoadTown();
+        HeadlessRunner::RunFrames(1);
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_TownBuild)->Unit(benchmark::kMillisecond);
+
+/// One second of play (60 frames) with the player driving the truck in circles round its
+/// parking lot, so every second costs the same.
+void BM_TownSecondOfDriving(benchmark::State& state) {
+    Fresh();
+    LoadTown();
+    HeadlessRunner::RunFrames(30);
+    VehicleController* truck = bidtown::GameManager::Instance()->VehicleController();
+    for (auto* button : {&truck->gasButton, &truck->leftButton}) {
+        auto* held = GameObject::Create("Button")->AddComponent<VehicleButton>();
+        held->SetHeld(true);
+        *button = held;
+    }
+    truck->maxSteerAngle = 40.0f;
+    truck->topSpeed = 30.0f;
+    truck->driver = bidtown::TownRecord::Instance()->player;
+    for (auto _ : state) HeadlessRunner::RunFrames(60);
+    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Engine::Reset();
+}
+BENCHMARK(BM_TownSecondOfDriving)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

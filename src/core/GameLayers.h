@@ -1,0 +1,18 @@
+#pragma once
+
+namespace bidtown {
+
+/// The object layers the game's rays and cameras select. Everything else is on layer 0.
+struct GameLayers {
+    /// The held item: drawn only by the held-item camera, over the scene.
+    static constexpr int kHeldItem = 4;
+    /// Items lying loose in a unit, on the bed or on the ground: what the pick-up ray hits.
+    static constexpr int kLooseItem = 9;
+    /// The pawn shop's dealer: what the dealer ray hits.
+    static constexpr int kDealer = 10;
+
+    /// The bit of one layer in a layer mask.
+    static constexpr unsigned Bit(int layer) { return 1u << layer; }
+};
+
+}  // namespace bidtown

@@ -1,0 +1,184 @@
+#include "src/world/TownScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/physics/VehicleEnterExit.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/NavigationHUD.h"
+#include "engine/ui/NavigationMarker.h"
+#include "engine/platform/Log.h"
+#include "src/audio/SoundLibrary.h"
+#include "src/core/GameTags.h"
+#include "src/game/AuctionDataManager.h"
+#include "src/game/EconomyManager.h"
+#include "src/game/GameManager.h"
+#include "src/game/PlayerLevelManager.h"
+#include "src/ui/GameplayHudBuilder.h"
+#include "src/ui/UIManager.h"
+#include "src/world/AuctionAreaBuilder.h"
+#include "src/world/AuctionEffectsBuilder.h"
+#include "src/world/PawnShopBuilder.h"
+#include "src/world/PlayerRigBuilder.h"
+#include "src/world/SceneCheck.h"
+#include "src/world/TownDecorationBuilder.h"
+#include "src/world/TownGroundBuilder.h"
+#include "src/world/TownPlan.h"
+#include "src/world/TownRecord.h"
+#include "src/world/TruckBuilder.h"
+#include "src/world/WorldKit.h"
+
+namespace bidtown {
+
+using namespace engine;
+
+namespace {
+
+/// Where the truck waits and the player starts, in the parking lot at the south end.
+const Vector3 kParkingPlace{21.0f, 0.0f, -3.0f};
+const Vector3 kPlayerStart{10.5f, 0.0f, -14.0f};
+constexpr float kPlayerYaw = -4.0f;
+
+AuctionAreaPlan AreaPlan(int area) {
+    AuctionAreaPlan plan;
+    plan.areaNumber = area;
+    plan.unitCount = TownScene::kUnitCounts[area];
+    switch (area) {
+        case 0:
+            plan.gate = {60.0f, 0.0f, 148.0f};
+            plan.style = {2.4f, WorldKit::Rgb(236, 150, 62), WorldKit::Rgb(250, 214, 120), WorldKit::Rgb(190, 90, 30)};
+            break;
+        case 1:
+            plan.gate = {-60.0f, 0.0f, 308.0f};
+            plan.style = {2.6f, WorldKit::Rgb(86, 150, 206), WorldKit::Rgb(200, 222, 240), WorldKit::Rgb(30, 84, 150)};
+            break;
+        default:
+            plan.gate = {95.0f, 0.0f, 478.0f};
+            plan.style = {2.8f, WorldKit::Rgb(110, 176, 110), WorldKit::Rgb(214, 236, 200), WorldKit::Rgb(40, 110, 56)};
+            break;
+    }
+    return plan;
+}
+
+GameObject* Template(const char* path, GameObject* (*build)()) {
+    if (!Resources::IsRegistered(path)) Resources::Register(path, build);
+    return Resources::Load(path);
+}
+
+NavigationMarker* Marker(GameObject* place, Color color) {
+    auto* marker = place->AddComponent<NavigationMarker>();
+    marker->icon = "Marker";
+    marker->color = color;
+    return marker;
+}
+
+/// The sun, and a haze light enough to see down a street to the hills.
+void BuildSky() {
+    Scene::CreationTarget()->Extension<RenderSettings>().fogDensity = 0.0042f;
+    GameObject* sun = WorldKit::Node("Sun", nullptr, {0.0f, 80.0f, 0.0f}, {52.0f, -35.0f, 0.0f});
+    auto* light = sun->AddComponent<Light>();
+    light->color = WorldKit::Rgb(255, 246, 226);
+    light->intensity = 1.05f;
+}
+
+/// The managers that run in the town, under one object.
+GameManager* PlaceManagers() {
+    GameObject* managers = GameObject::Create("Managers");
+    Transform* t = managers->transform();
+    GameObject::Create("AuctionDataManager", t)->AddComponent<AuctionDataManager>();
+    GameObject::Create("EconomyManager", t)->AddComponent<EconomyManager>();
+    GameObject::Create("PlayerLevelManager", t)->AddComponent<PlayerLevelManager>();
+    SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
+    GameplayHudBuilder::Build(*GameObject::Create("UIManager", t)->AddComponent<UIManager>());
+    return GameObject::Create("GameManager", t)->AddComponent<GameManager>();
+}
+
+void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
+    const Color markerColors[3] = {WorldKit::Rgb(255, 160, 50), WorldKit::Rgb(90, 170, 255), WorldKit::Rgb(110, 220, 110)};
+    for (int area = 0; area < 3; ++area) {
+        AuctionAreaResult built = AuctionAreaBuilder::Build(world, AreaPlan(area));
+        record.auctionAreaSpawnPoints.push_back(built.spawnPoints);
+        record.auctionAreaEntranceTriggers.emplace_back(built.entranceTrigger);
+        director.auctionStartPoints.push_back(built.startPoints);
+        director.opponentsSpawnPoints.push_back(built.opponents);
+        director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
+    }
+}
+
+void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) {
+    PawnShopResult shop = PawnShopBuilder::Build(world, {-11.0f, 0.0f, 60.0f}, -90.0f);
+    director.pawnShopEntranceCol = shop.entranceTrigger;
+    director.pawnShopVitualCamGO = shop.cameraView;
+    director.hudIndicators.emplace_back(Marker(shop.frontMarkerPlace, WorldKit::Rgb(250, 204, 60)));
+    director.hudIndicators.emplace_back(Marker(shop.yardMarkerPlace, WorldKit::Rgb(250, 204, 60)));
+    record.pawnShopKeeper = shop.dealer;
+}
+
+void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
+    TruckResult truck = TruckBuilder::Build(kParkingPlace, 0.0f);
+    director.playerVehicle = truck.truck;
+    director.vehicleController = truck.controller;
+    director.itemsInTruckHolder = truck.itemsHolder;
+    director.vehicleCam = truck.chaseView;
+    director.vehicleMinmapHUD = truck.truck->GetComponent<NavigationMarker>();
+    // The HUD's pedals drive it.
+    UIManager* ui = UIManager::Instance();
+    truck.controller->gasButton = ui->gasBtn;
+    truck.controller->brakeButton = ui->breakBtn;
+    truck.controller->leftButton = ui->leftTurnBtn;
+    truck.controller->rightButton = ui->righTurnBtn;
+    record.vehicleDoor = truck.driverDoor;
+    record.vehicleBedTrigger = truck.bedTrigger;
+    for (GameObject* floor : truck.bedFloors) record.vehicleBedFloors.emplace_back(floor);
+    GameObject* parking = WorldKit::Node("TruckParkingPlace", world, kParkingPlace);
+    record.vehicleParkingPlace = parking->transform();
+    // Around the parking bay, wide enough to take in a player walking up to the driver's door.
+    record.tutorialVehicleZone = WorldKit::Trigger("TutorialVehicleZone", parking->transform(), {-1.0f, 1.5f, 0.0f},
+                                                   {8.0f, 3.0f, 9.0f}, GameTags::kTutorialVehicleZone);
+}
+
+void BuildPlayer(GameManager& director, TownRecord& record) {
+    PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
+    record.player = rig.player;
+    record.playerCamPos = rig.cameraHolder;
+    record.walkingView = rig.walkingView;
+    record.vehicleEnterExit = rig.vehicleEnterExit;
+    director.playerCharacterModelTemplate = Template("Town/PlayerCharacterModel", &PlayerRigBuilder::BuildCharacterModelTemplate);
+    director.zoneParticleTemplate =
+        Template("Town/AuctionStartPointEffect", &AuctionEffectsBuilder::BuildStartPointEffectTemplate);
+    director.confettiTemplate = Template("Town/Confetti", &AuctionEffectsBuilder::BuildConfettiTemplate);
+    // Last of the roots: the rig takes the views after they have all moved.
+    PlayerRigBuilder::BuildOutputCamera(rig);
+    director.fpsCam = rig.outputCamera;
+    // The minimap starts around the player on foot.
+    NavigationHUD* nav = NavigationHUD::Instance();
+    nav->SetPlayerCamera(rig.outputCamera->transform());
+    nav->SetPlayerTransform(rig.player->transform());
+    director.confettiSpawnPoint = rig.confettiSpawnPoint->transform();
+    record.pickedItemViewCam = rig.heldItemCamera;
+    record.cameraRig = rig.rig;
+}
+
+}  // namespace
+
+void TownScene::Build() {
+    const TownPlan plan = TownPlan::Standard();
+    BuildSky();
+    GameObject* world = GameObject::Create("Town");
+    TownGroundBuilder::Build(world->transform(), plan);
+    TownDecorationBuilder::Build(world->transform(), plan);
+    GameManager* director = PlaceManagers();
+    auto* record = GameObject::Create("TownRecord")->AddComponent<TownRecord>();
+    BuildAreas(world->transform(), *director, *record);
+    BuildPawnShop(world->transform(), *director, *record);
+    BuildTruck(world->transform(), *director, *record);
+    BuildPlayer(*director, *record);
+    if (SceneCheck::Enforce(SceneCheck::Town(*director, *record), "Town")) Log::Info("Town built");
+}
+
+}  // namespace bidtown
