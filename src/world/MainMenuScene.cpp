@@ -22,6 +22,7 @@
 #include "src/ui/MoreGamesFile.h"
 #include "src/ui/MoreGamesHandler.h"
 #include "src/ui/ReviewManagerHandle.h"
+#include "src/ui/UITheme.h"
 #include "src/world/MainMenuScenePictures.h"
 #include "src/world/SceneLoaderBuilder.h"
 #include "src/world/Scenery.h"
@@ -81,89 +82,46 @@ void BuildBackdrop() {
     Scenery::Hill(t, {0.0f, 0.0f, 110.0f}, {160.0f, 18.0f, 40.0f}, {0.42f, 0.60f, 0.38f, 1.0f});
 }
 
-// The town HUD's palette, so the menu and the game read as one.
-const Color kInk{0.13f, 0.17f, 0.25f, 1.0f};
-const Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kNight{0.11f, 0.15f, 0.24f, 0.86f};
-const Color kMuted{0.55f, 0.60f, 0.70f, 1.0f};
-const Color kOrange{1.0f, 0.60f, 0.11f, 1.0f};
-const Color kBlue{0.18f, 0.58f, 0.98f, 1.0f};
-const Color kPurple{0.58f, 0.40f, 0.92f, 1.0f};
-const Color kRed{0.93f, 0.27f, 0.27f, 1.0f};
-const Color kCloud{0.90f, 0.93f, 0.97f, 1.0f};
-const Color kDim{0.02f, 0.03f, 0.06f, 0.62f};
-const Color kShadow{0.0f, 0.0f, 0.0f, 0.24f};
-/// How far a raised face stands over its darker base.
-constexpr float kLift = 7.0f;
+using T = UITheme;
 
-Color Shade(const Color& c) { return {c.x * 0.72f, c.y * 0.72f, c.z * 0.72f, c.w}; }
+/// The light face of rows and switches on the white cards.
+const Color kCloud{0.90f, 0.93f, 0.97f, 1.0f};
 
 void Click() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBtnClickSound();
 }
 
-/// The face over a raised base: the base's width, its height less the lift, standing on the lift.
-Image* Face(Image* base, const std::string& sprite, Color color) {
-    return UIBuilder::Image(base, {.name = "Face", .anchor = Anchor::Stretch, .position = {0.0f, kLift * 0.5f},
-                                   .size = Vector2(0.0f, -kLift), .sprite = sprite, .color = color});
-}
-
-/// A raised button: a darker base of the same shape shows under its face, like a thick tile.
-/// The face is the tinted graphic; an icon sits at its left, the bold caption beside it.
-Button* RaisedButton(UIBuilder::Parent parent, const std::string& name, Vector2 size, Color color,
-                     const std::string& caption, float fontSize, const std::string& icon = "") {
-    Image* base = UIBuilder::Image(parent, {.name = name, .size = size, .sprite = "Button", .color = Shade(color)});
-    Image* face = Face(base, "Button", color);
-    auto* button = base->gameObject()->AddComponent<Button>();
-    button->targetGraphic = Ref<Graphic>(face);
-    const float iconRoom = icon.empty() ? 0.0f : size.y - kLift;
-    if (!icon.empty())
-        UIBuilder::Image(face, {.name = "Icon", .anchor = Anchor::Left, .position = {iconRoom * 0.55f, 0.0f},
-                                .size = Vector2(iconRoom * 0.5f), .sprite = icon, .raycastTarget = false});
-    if (!caption.empty())
-        UIBuilder::Text(face, {.name = "Label", .anchor = Anchor::Stretch, .position = {iconRoom * 0.3f, 0.0f},
-                               .size = Vector2(-iconRoom * 0.6f, 0.0f), .color = kPaper, .text = "<b>" + caption + "</b>",
-                               .fontSize = fontSize, .alignment = TextAlignment::Center, .raycastTarget = false});
-    return button;
-}
-
 /// A round red button with a cross, at the card's top-right corner.
 Button* CloseButton(GameObject* card, const std::string& name) {
-    Button* close = RaisedButton(card, name, Vector2(96.0f), kRed, "", 0.0f);
-    RectTransform* r = RectTransform::Of(close->gameObject());
-    r->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    r->SetPivot({1.0f, 1.0f});
-    r->SetAnchoredPosition({-28.0f, -28.0f});
-    // The panel is still hidden while it is built.
-    for (Image* image : close->gameObject()->GetComponentsInChildren<Image>(true)) image->SetSprite("Circle");
-    UIBuilder::Image(close->targetGraphic->gameObject(),
-                     {.name = "Icon", .size = Vector2(46.0f), .sprite = "Close", .raycastTarget = false});
-    return close;
+    return T::IconButton(card,
+                         {.name = name, .anchor = Anchor::TopRight, .position = {-T::kEdge, -T::kEdge},
+                          .size = Vector2(96.0f), .sprite = T::kRoundShape, .color = T::kRed},
+                         "Close");
 }
 
-/// A modal layer over the menu: a dim cover that keeps presses from the menu, and a white
-/// card with a title. Returns the card; the layer is its parent's parent.
+/// A modal layer over the menu: a dim cover that keeps presses from the menu, and a raised
+/// white card with a title. Returns the card's face; the layer is its parent's parent.
 GameObject* ModalCard(Transform* root, const std::string& name, const std::string& title, Vector2 size) {
-    GameObject* layer = UIBuilder::Panel(root, {.name = name, .anchor = Anchor::Stretch, .color = kDim, .active = false})
-                            ->gameObject();
-    Image* shadow = UIBuilder::Image(layer, {.name = name + "Card", .size = size, .sprite = "Panel", .color = kShadow});
-    GameObject* card = Face(shadow, "Panel", kPaper)->gameObject();
-    UIBuilder::Text(card, {.name = "Title", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
-                           .position = {0.0f, -36.0f}, .size = Vector2(0.0f, 90.0f), .color = kInk,
-                           .text = "<b>" + title + "</b>", .fontSize = 64.0f, .alignment = TextAlignment::Center,
-                           .raycastTarget = false});
+    GameObject* layer =
+        UIBuilder::Panel(root, {.name = name, .anchor = Anchor::Stretch, .color = T::kDim, .active = false})->gameObject();
+    GameObject* card = T::Card(layer, {.name = name + "Card", .size = size});
+    T::Text(card,
+            {.name = "Title", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f), .position = {0.0f, -36.0f},
+             .size = Vector2(0.0f, 90.0f), .color = T::kInk, .text = title, .alignment = TextAlignment::Center,
+             .raycastTarget = false},
+            T::TextStyle::Title);
     return card;
 }
 
 void BuildTitle(Transform* root) {
     Image* title = UIBuilder::Image(root, {.name = "TitlePanel", .anchor = Anchor::TopLeft, .position = {70.0f, -60.0f},
-                                           .size = Vector2(820.0f, 250.0f), .sprite = "Panel", .color = kNight});
+                                           .size = Vector2(820.0f, 250.0f), .sprite = "Panel", .color = T::kNight});
     UIBuilder::Text(title, {.name = "Title", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
-                            .position = {0.0f, -30.0f}, .size = Vector2(-40.0f, 130.0f), .color = kOrange,
+                            .position = {0.0f, -30.0f}, .size = Vector2(-40.0f, 130.0f), .color = T::kOrange,
                             .text = "<b>BID TOWN</b>", .fontSize = 120.0f, .alignment = TextAlignment::Center,
                             .raycastTarget = false});
     UIBuilder::Text(title, {.name = "Subtitle", .anchor = Anchor::BottomStretch, .pivot = Vector2(0.5f, 0.0f),
-                            .position = {0.0f, 30.0f}, .size = Vector2(-40.0f, 60.0f), .color = kPaper,
+                            .position = {0.0f, 30.0f}, .size = Vector2(-40.0f, 60.0f), .color = T::kPaper,
                             .text = "Storage-unit auctions in a small town", .fontSize = 36.0f,
                             .alignment = TextAlignment::Center, .raycastTarget = false});
 }
@@ -171,19 +129,17 @@ void BuildTitle(Transform* root) {
 /// One settings row with its caption at the left; the row's control goes at its right.
 GameObject* SettingsRow(GameObject* column, const std::string& name, const std::string& caption) {
     GameObject* row = UIBuilder::Object(column, {.name = name, .size = Vector2(820.0f, 120.0f)});
-    UIBuilder::Text(row, {.name = "Caption", .anchor = Anchor::Stretch, .color = kInk, .text = "<b>" + caption + "</b>",
+    UIBuilder::Text(row, {.name = "Caption", .anchor = Anchor::Stretch, .color = T::kInk, .text = "<b>" + caption + "</b>",
                           .fontSize = 44.0f, .raycastTarget = false});
     return row;
 }
 
 /// A switch: a square raised button whose mark (its tinted graphic) shows the flag's picture.
 Button* Switch(GameObject* row, const std::string& name) {
-    Image* base = UIBuilder::Image(row, {.name = name, .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
-                                         .size = Vector2(112.0f), .sprite = "Button", .color = Shade(kCloud)});
-    Image* face = Face(base, "Button", kCloud);
-    Image* mark = UIBuilder::Image(face, {.name = "Mark", .size = Vector2(64.0f), .sprite = "Close", .color = kInk,
-                                          .raycastTarget = false});
-    auto* button = base->gameObject()->AddComponent<Button>();
+    Button* button = T::Button(row, {.name = name, .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
+                                     .size = Vector2(112.0f), .color = kCloud});
+    Image* mark = UIBuilder::Image(T::FaceOf(button), {.name = "Mark", .size = Vector2(64.0f), .sprite = "Close",
+                                                       .color = T::kInk, .raycastTarget = false});
     button->targetGraphic = Ref<Graphic>(mark);
     return button;
 }
@@ -195,11 +151,11 @@ Slider* SensitivitySlider(GameObject* column) {
     auto* slider = track->gameObject()->AddComponent<Slider>();
     GameObject* fillArea = UIBuilder::Object(track, {.name = "FillArea", .anchor = Anchor::Stretch, .size = Vector2(-12.0f)});
     Image* fill = UIBuilder::Image(fillArea, {.name = "Fill", .anchor = Anchor::Stretch, .sprite = "PanelSmall",
-                                              .color = kOrange, .raycastTarget = false});
+                                              .color = T::kOrange, .raycastTarget = false});
     GameObject* handleArea =
         UIBuilder::Object(track, {.name = "HandleArea", .anchor = Anchor::Stretch, .size = Vector2(-60.0f, 0.0f)});
     Image* handle = UIBuilder::Image(handleArea, {.name = "Handle", .anchor = Anchor::Stretch,
-                                                  .size = Vector2(84.0f, 28.0f), .sprite = "Circle", .color = kBlue});
+                                                  .size = Vector2(84.0f, 28.0f), .sprite = "Circle", .color = T::kBlue});
     slider->fillRect = RectTransform::Of(fill->gameObject());
     slider->handleRect = RectTransform::Of(handle->gameObject());
     // Whole steps from 1: at 0 the view would not turn at all.
@@ -229,7 +185,7 @@ GameObject* BuildSettingsPanel(Transform* root, MainMenuManager& menu) {
     GameObject* look = SettingsRow(column, "SensitivityRow", "Look sensitivity");
     menu.settingsSliderValueTxt =
         UIBuilder::Text(look, {.name = "SensitivityValue", .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
-                               .size = Vector2(200.0f, 100.0f), .color = kOrange, .text = "10", .fontSize = 56.0f,
+                               .size = Vector2(200.0f, 100.0f), .color = T::kOrange, .text = "10", .fontSize = 56.0f,
                                .alignment = TextAlignment::Right, .raycastTarget = false});
     menu.settingsSliderValueTxt->SetBold(true);
     menu.settingsSlider = SensitivitySlider(column);
@@ -255,19 +211,19 @@ GameObject* MoreGameTemplate() {
     static Ref<GameObject> made;
     if (made) return made.Get();
     Scene::CreationScope templates(SceneManager::TemplateScene());
-    Button* row = RaisedButton(nullptr, "MoreGameEntry", Vector2(1200.0f, 170.0f), kCloud, "", 0.0f);
-    GameObject* face = row->targetGraphic->gameObject();
+    Button* row = T::Button(nullptr, {.name = "MoreGameEntry", .size = Vector2(1200.0f, 170.0f), .color = kCloud});
+    GameObject* face = T::FaceOf(row);
     UIBuilder::Image(face, {.name = "PictureFrame", .anchor = Anchor::Left, .position = {24.0f, 0.0f},
-                            .size = Vector2(144.0f), .sprite = "PanelSmall", .color = kPaper, .raycastTarget = false});
+                            .size = Vector2(144.0f), .sprite = "PanelSmall", .color = T::kPaper, .raycastTarget = false});
     UIBuilder::Image(face, {.name = "Picture", .anchor = Anchor::Left, .position = {28.0f, 0.0f}, .size = Vector2(136.0f),
                             .sprite = "White", .raycastTarget = false});
     UIBuilder::Text(face, {.name = "Name", .anchor = Anchor::Left, .pivot = Vector2(0.0f, 0.5f), .position = {200.0f, 22.0f},
-                           .size = Vector2(860.0f, 60.0f), .color = kInk, .fontSize = 46.0f, .raycastTarget = false})
+                           .size = Vector2(860.0f, 60.0f), .color = T::kInk, .fontSize = 46.0f, .raycastTarget = false})
         ->SetBold(true);
     UIBuilder::Text(face, {.name = "Site", .anchor = Anchor::Left, .pivot = Vector2(0.0f, 0.5f), .position = {200.0f, -34.0f},
-                           .size = Vector2(860.0f, 44.0f), .color = kMuted, .fontSize = 30.0f, .raycastTarget = false});
+                           .size = Vector2(860.0f, 44.0f), .color = T::kMuted, .fontSize = 30.0f, .raycastTarget = false});
     UIBuilder::Image(face, {.name = "Go", .anchor = Anchor::Right, .position = {-70.0f, 0.0f}, .size = Vector2(64.0f),
-                            .sprite = "ArrowRight", .color = kBlue, .raycastTarget = false});
+                            .sprite = "ArrowRight", .color = T::kBlue, .raycastTarget = false});
     made = row->gameObject();
     return made.Get();
 }
@@ -300,14 +256,14 @@ void BuildControls(Transform* root, MainMenuManager& menu, MoreGamesHandler& gam
     column->SetSpacing(26.0f);
     column->SetStretchChildren(true);
     column->SetChildAlignment(TextAlignment::BottomLeft);
-    RaisedButton(controls, MainMenuScene::kPlayButtonName, Vector2(560.0f, 170.0f), kOrange, "PLAY", 76.0f, "Play")
+    T::Button(controls, {.name = MainMenuScene::kPlayButtonName, .size = Vector2(560.0f, 170.0f), .color = T::kOrange, .text = "PLAY", .fontSize = 76.0f}, "Play")
         ->onClick.AddListener(&menu, &MainMenuManager::PlayBtn);
-    RaisedButton(controls, "SettingsButton", Vector2(560.0f, 116.0f), kBlue, "SETTINGS", 44.0f, "Gear")
+    T::Button(controls, {.name = "SettingsButton", .size = Vector2(560.0f, 116.0f), .color = T::kBlue, .text = "SETTINGS", .fontSize = 44.0f}, "Gear")
         ->onClick.AddListener(settings, [settings] {
             Click();
             settings->SetActive(true);
         });
-    RaisedButton(controls, "MoreGamesButton", Vector2(560.0f, 116.0f), kPurple, "MORE GAMES", 44.0f, "Star")
+    T::Button(controls, {.name = "MoreGamesButton", .size = Vector2(560.0f, 116.0f), .color = T::kPurple, .text = "MORE GAMES", .fontSize = 44.0f}, "Star")
         ->onClick.AddListener(&games, [g = &games] {
             Click();
             g->OpenPanel();
@@ -330,7 +286,7 @@ void BuildInterface() {
     settings->transform()->SetAsLastSibling();
     games->moreGamePanel->transform()->SetAsLastSibling();
     menu->overlayPanel =
-        UIBuilder::Image(root, {.name = "overlayPanel", .anchor = Anchor::Stretch, .color = kNight, .active = false})
+        UIBuilder::Image(root, {.name = "overlayPanel", .anchor = Anchor::Stretch, .color = T::kNight, .active = false})
             ->gameObject();
 }
 
