@@ -32,9 +32,12 @@ void MainMenuManager::CheckTutorialCompleted() {
     if (PrefManager::IsTutorialCompleted() != 0) return;
     PlayerPrefs::DeleteAll();
     const std::string path = AuctionDataManager::FilePath();
-    if (!File::Exists(path)) Log::Info("File not found: " + path);
-    // A file that stays logs its own error; it is never reported as deleted.
-    else if (File::Delete(path)) Log::Info("File deleted: " + path);
+    // A file that cannot be deleted logs its own error and is never reported as deleted.
+    if (!File::Exists(path)) {
+        Log::Info("File not found: " + path);
+    } else if (File::Delete(path)) {
+        Log::Info("File deleted: " + path);
+    }
     Log::Info("Deleting Data is tutorial is not completed");
 }
 
