@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
+#include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
 #include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
     bidtown::ProgressStateValues::Register();
+    bidtown::DirectorStateValues::Register();
     bidtown::MenuStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";

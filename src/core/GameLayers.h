@@ -10,6 +10,10 @@ struct GameLayers {
     static constexpr int kLooseItem = 9;
     /// The pawn shop's dealer: what the dealer ray hits.
     static constexpr int kDealer = 10;
+    /// The walking player's capsule: left out of its own ground check.
+    static constexpr int kPlayer = 8;
+    /// The player's vehicle, every collider of it: what the vehicle reach ray hits.
+    static constexpr int kVehicle = 11;
 
     /// The bit of one layer in a layer mask.
     static constexpr unsigned Bit(int layer) { return 1u << layer; }

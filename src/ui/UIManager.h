@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,18 @@ class VehicleButton;
 
 namespace bidtown {
 
+class HudControlModes;
+class PanelBackButton;
+
 /// The interface hub of the gameplay scene: it holds every element of the HUD and of the event
 /// panels, which the managers read and write directly. Every element is set by the scene's
 /// builder; sprites are sprite names. "GO" fields are objects shown and hidden whole, templates
 /// are object trees outside the scene that rows are copied from.
 class UIManager : public engine::Singleton<UIManager> {
 public:
+    UIManager();
+    ~UIManager() override;
+
     // Walking controls
     engine::Ref<engine::PanelGroup> fpControlCV;
     engine::Ref<engine::PanelGroup> touchZoneLookCV;
@@ -135,10 +142,39 @@ public:
     /// A modal panel or a computer bidder's turn has the screen; keeps the instruction bar away.
     bool eventPanelisActive = false;
 
+    /// The interact button's component, on interactBtnGO.
+    engine::Button* InteractBtn() const;
+
+    /// Walking controls and camera on foot, driving controls and the chase view in the
+    /// vehicle; ignored while the director's waitTimeForVehicleUse is below 1.
+    void SwitchAndSetUIControlsActiveState(bool isInVehicle);
+    /// Shows the vehicle interact button when `isInteracting` and no item is held.
+    void SetInteractActiveState(bool isInteracting);
+    /// The hand instead of the crosshair dot, or the reverse.
+    void SetInteractionHandActiveState(bool isActive);
+    /// The instruction bar's alpha, 0 or 1 (for scene controls).
+    void SetInstructionBarCvGStatus(int activeStatus);
+    /// Puts the walking controls and the menu buttons away for an auction.
+    void DeactivateOherActiveUI();
+    /// Closes `panelToClose`, shows the navigation HUD, moves the guidance on after the area
+    /// selection panel, and opens `panelToOpen` when given.
+    void BackBtn(engine::GameObject* panelToClose, engine::GameObject* panelToOpen);
+
+    /// Listens for getting in and out of the vehicle.
+    void Awake() override;
+    /// Takes the navigation HUD's canvas, listens for the interact test, wires the area
+    /// panel's back button.
+    void Start() override;
+    void OnDestroy() override;
+
     /// Raised on getting in (true) and out (false) of the vehicle.
     static inline engine::Event<bool> OnPlayerEnteredVehicle;
     /// Raised every frame by the vehicle reach test: true while the vehicle can be entered or left.
     static inline engine::Event<bool> OnPlayerVehicleInteraction;
+
+private:
+    std::unique_ptr<HudControlModes> controls_;
+    std::unique_ptr<PanelBackButton> backButton_;
 };
 
 }  // namespace bidtown

@@ -24,8 +24,10 @@
 #include "src/world/AuctionAreaBuilder.h"
 #include "src/world/AuctionEffectsBuilder.h"
 #include "src/world/PawnShopBuilder.h"
+#include "src/world/PlayerControlsWiring.h"
 #include "src/world/PlayerRigBuilder.h"
 #include "src/world/SceneCheck.h"
+#include "src/world/SceneLoaderBuilder.h"
 #include "src/world/TownDecorationBuilder.h"
 #include "src/world/TownGroundBuilder.h"
 #include "src/world/TownPlan.h"
@@ -94,6 +96,8 @@ GameManager* PlaceManagers() {
     GameObject::Create("EconomyManager", t)->AddComponent<EconomyManager>();
     GameObject::Create("PlayerLevelManager", t)->AddComponent<PlayerLevelManager>();
     SoundLibrary::AddSoundManager(GameObject::Create("SoundManager", t));
+    // Home goes to the menu through it; a town started directly needs its own.
+    SceneLoaderBuilder::Build();
     GameplayHudBuilder::Build(*GameObject::Create("UIManager", t)->AddComponent<UIManager>());
     return GameObject::Create("GameManager", t)->AddComponent<GameManager>();
 }
@@ -104,6 +108,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         AuctionAreaResult built = AuctionAreaBuilder::Build(world, AreaPlan(area));
         record.auctionAreaSpawnPoints.push_back(built.spawnPoints);
         record.auctionAreaEntranceTriggers.emplace_back(built.entranceTrigger);
+        PlayerControlsWiring::WireAuctionAreaEntrance(built.entranceTrigger);
         director.auctionStartPoints.push_back(built.startPoints);
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
@@ -113,6 +118,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
 void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) {
     PawnShopResult shop = PawnShopBuilder::Build(world, {-11.0f, 0.0f, 60.0f}, -90.0f);
     director.pawnShopEntranceCol = shop.entranceTrigger;
+    PlayerControlsWiring::WirePawnShopEntrance(shop.entranceTrigger);
     director.pawnShopVitualCamGO = shop.cameraView;
     director.hudIndicators.emplace_back(Marker(shop.frontMarkerPlace, WorldKit::Rgb(250, 204, 60)));
     director.hudIndicators.emplace_back(Marker(shop.yardMarkerPlace, WorldKit::Rgb(250, 204, 60)));
@@ -121,6 +127,7 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
 
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     TruckResult truck = TruckBuilder::Build(kParkingPlace, 0.0f);
+    PlayerControlsWiring::WireTruck(truck);
     director.playerVehicle = truck.truck;
     director.vehicleController = truck.controller;
     director.itemsInTruckHolder = truck.itemsHolder;
@@ -144,6 +151,7 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
 
 void BuildPlayer(GameManager& director, TownRecord& record) {
     PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
+    PlayerControlsWiring::WirePlayer(rig);
     record.player = rig.player;
     record.playerCamPos = rig.cameraHolder;
     record.walkingView = rig.walkingView;
@@ -155,6 +163,8 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     // Last of the roots: the rig takes the views after they have all moved.
     PlayerRigBuilder::BuildOutputCamera(rig);
     director.fpsCam = rig.outputCamera;
+    director.fpsCamView = rig.walkingView;
+    director.playerFPSTransform = rig.player->transform();
     // The minimap starts around the player on foot.
     NavigationHUD* nav = NavigationHUD::Instance();
     nav->SetPlayerCamera(rig.outputCamera->transform());
@@ -167,6 +177,8 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
 }  // namespace
 
 void TownScene::Build() {
+    // Before anything reads it: the look takes the sensitivity at its start.
+    PlayerControlsWiring::EnsureLookSensitivity();
     const TownPlan plan = TownPlan::Standard();
     BuildSky();
     GameObject* world = GameObject::Create("Town");

@@ -88,16 +88,42 @@ void GlNavigationHudDrawer::DrawCompass(const NavigationHUD& hud, const Matrix4&
             ui_.Rect(m, {x - 1.5f, centre.y - h}, {x + 1.5f, centre.y + h}, {1.0f, 1.0f, 1.0f, 0.5f});
         }
     }
-    for (const auto& mark : hud.Compass()) {
-        const float bearing = std::clamp(mark.bearing, -fov * 0.5f, fov * 0.5f);
-        const Vector2 c{xOf(bearing), centre.y - half.y - 26.0f};
-        Icon(m, mark.marker->icon.empty() ? "Marker" : mark.marker->icon, c, 20.0f, mark.marker->color);
-        Text(m, std::to_string(static_cast<int>(std::lround(mark.distance))) + " m", false, 22.0f, c + Vector2(0.0f, -34.0f),
-             kWhite, ppu);
+    const auto& marks = hud.Compass();
+    std::vector<float> xs, distances;
+    for (const auto& mark : marks) {
+        xs.push_back(xOf(std::clamp(mark.bearing, -fov * 0.5f, fov * 0.5f)));
+        distances.push_back(mark.distance);
+    }
+    constexpr float kLabelWidth = 88.0f;
+    const std::vector<bool> labelled = DistanceLabelsShown(xs, distances, kLabelWidth);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const Vector2 c{xs[i], centre.y - half.y - 26.0f};
+        const auto& marker = *marks[i].marker;
+        Icon(m, marker.icon.empty() ? "Marker" : marker.icon, c, 20.0f, marker.color);
+        if (labelled[i])
+            Text(m, std::to_string(static_cast<int>(std::lround(marks[i].distance))) + " m", false, 22.0f,
+                 c + Vector2(0.0f, -34.0f), kWhite, ppu);
     }
     // The heading itself, a notch under the middle.
     ui_.Rect(m, {centre.x - 2.0f, centre.y - half.y - 6.0f}, {centre.x + 2.0f, centre.y - half.y + 8.0f},
              {1.0f, 0.84f, 0.25f, 1.0f});
+}
+
+std::vector<bool> GlNavigationHudDrawer::DistanceLabelsShown(const std::vector<float>& x,
+                                                             const std::vector<float>& distance, float minGap) {
+    // Where destinations bunch up, the nearest keeps its distance, so no label is drawn over another.
+    std::vector<std::size_t> order(x.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance[a] < distance[b]; });
+    std::vector<bool> shown(x.size(), false);
+    std::vector<float> taken;
+    for (std::size_t i : order) {
+        const bool crowded = std::any_of(taken.begin(), taken.end(), [&](float t) { return std::abs(t - x[i]) < minGap; });
+        if (crowded) continue;
+        shown[i] = true;
+        taken.push_back(x[i]);
+    }
+    return shown;
 }
 
 void GlNavigationHudDrawer::Icon(const Matrix4& m, const std::string& name, Vector2 c, float half, const Color& color) {

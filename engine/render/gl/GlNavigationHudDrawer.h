@@ -27,6 +27,12 @@ public:
     /// canvas unit, the size text is baked at.
     void Draw(Canvas& canvas, float pixelsPerUnit);
 
+    /// Which compass marks get their distance label: nearest first, a mark whose label would
+    /// come nearer than `minGap` units to one already shown is left without. `x` and `distance`
+    /// are the marks' positions on the strip and distances, in the same order as the result.
+    static std::vector<bool> DistanceLabelsShown(const std::vector<float>& x, const std::vector<float>& distance,
+                                                 float minGap);
+
 private:
     /// Centre and size (canvas units) of the child of `root` named `name`, else the fallback.
     static void Place(RectTransform& root, const char* name, Vector2 fallbackCentre, Vector2 fallbackSize,

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Singleton.h"
@@ -55,6 +58,44 @@ TEST_F(SceneTest, SingletonIsEmptyWhenNoInstanceIsActive) {
     go->AddComponent<Director>();
     go->SetActive(false);
     EXPECT_EQ(Director::Instance(), nullptr);
+}
+
+TEST_F(SceneTest, ASingletonThatWasMissingIsFoundOnceTheTreeGivesIt) {
+    // A search that found none is remembered; each way a manager can appear must end that.
+    struct Row {
+        const char* name;
+        std::function<void(GameObject* parent, GameObject* holder)> prepare, arrive;
+    };
+    auto nothing = [](GameObject*, GameObject*) {};
+    const Row rows[] = {
+        {"added to an active object", nothing,
+         [](GameObject*, GameObject* holder) { holder->AddComponent<Director>(); }},
+        {"its object activated",
+         [](GameObject*, GameObject* holder) {
+             holder->AddComponent<Director>();
+             holder->SetActive(false);
+         },
+         [](GameObject*, GameObject* holder) { holder->SetActive(true); }},
+        {"its parent activated",
+         [](GameObject* parent, GameObject* holder) {
+             holder->AddComponent<Director>();
+             parent->SetActive(false);
+         },
+         [](GameObject* parent, GameObject*) { parent->SetActive(true); }},
+        {"a scene that has one loaded", nothing, [](GameObject*, GameObject*) { SceneManager::LoadScene(1); }},
+    };
+    for (const Row& row : rows) {
+        SceneManager::LoadScene(0);
+        for (Director* d : FindObjectsOfType<Director>()) Destroy(d);
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->SetParent(parent->transform());
+        row.prepare(parent, holder);
+        ASSERT_EQ(Director::Instance(), nullptr) << row.name;
+        ASSERT_EQ(Director::Instance(), nullptr) << row.name << ", asked again";
+        row.arrive(parent, holder);
+        EXPECT_NE(Director::Instance(), nullptr) << row.name;
+    }
 }
 
 TEST_F(SceneTest, AsyncLoadReportsProgressAndWaitsForActivation) {

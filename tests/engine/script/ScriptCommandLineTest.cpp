@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,9 +23,10 @@ struct Outcome {
 
 /// Runs `bidtown --headless --script` on the render test scene with `text` as the script.
 Outcome RunScript(const std::string& text, const std::string& scriptPath = "") {
-    // A folder per test, as CTest runs the tests side by side.
-    const std::string dir =
-        testing::TempDir() + "bidtown_script_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    // A folder per test and process, as CTest runs the tests side by side (and checkouts may too).
+    const std::string dir = testing::TempDir() + "bidtown_script_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                            std::to_string(getpid()) + "/";
     std::filesystem::create_directories(dir);
     const std::string script = scriptPath.empty() ? dir + "run.script" : scriptPath;
     if (scriptPath.empty()) {

@@ -160,6 +160,9 @@ TEST_F(TownHudTest, InTheTownThePauseTapLandsAndTheHudsGasPedalDrivesTheTruck) {
     hub->pauseBtn->onClick.AddListener([&] { ++pauses; });
     EXPECT_TRUE(PointerDriver::Tap("pauseBtn")) << "nothing of the town's covers the pause button";
     EXPECT_EQ(pauses, 1);
+    // The director's pause opens the panel over everything; resume gives the HUD back.
+    EXPECT_TRUE(hub->pausePanelGO->activeSelf());
+    ASSERT_TRUE(PointerDriver::Tap("resumeBtn"));
 
     VehicleController* truck = bidtown::GameManager::Instance()->VehicleController();
     ASSERT_NE(truck, nullptr);

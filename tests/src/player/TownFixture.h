@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/VehicleButton.h"
+#include "engine/physics/VehicleController.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/game/GameManager.h"
+#include "src/ui/UIManager.h"
+#include "src/world/BuildList.h"
+#include "src/world/SceneCheck.h"
+#include "src/world/TownRecord.h"
+#include "support/EngineTest.h"
+
+namespace testing_support {
+
+/// The real town, loaded by name, with four stand-in driving buttons that the interface hub
+/// and the truck both hold (as the HUD's are). Set the store before LoadTown.
+class TownFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        bidtown::ItemGroupLibrary::RegisterAll();
+        bidtown::BuildList::Register();
+    }
+    void TearDown() override {
+        bidtown::SceneCheck::ClearTownRules();
+        EngineTest::TearDown();
+    }
+    void LoadTown() {
+        engine::SceneManager::LoadScene("Town");
+        truck = bidtown::GameManager::Instance()->vehicleController.Get();
+        body = truck->body();
+        bidtown::UIManager* ui = bidtown::UIManager::Instance();
+        engine::GameObject* pedals = engine::GameObject::Create("TestPedals");
+        auto pedal = [&](const char* name) {
+            return engine::GameObject::Create(name, pedals->transform())->AddComponent<engine::VehicleButton>();
+        };
+        ui->gasBtn = truck->gasButton = gas = pedal("gas");
+        ui->breakBtn = truck->brakeButton = brake = pedal("brake");
+        ui->leftTurnBtn = truck->leftButton = left = pedal("left");
+        ui->righTurnBtn = truck->rightButton = right = pedal("right");
+    }
+    /// Puts the truck at `at` (on the ground) facing `forward`, at rest.
+    void PlaceTruck(engine::Vector3 at, engine::Vector3 forward) {
+        body->SetPosition(at + engine::Vector3(0.0f, 0.8f, 0.0f));
+        body->SetRotation(engine::Math::LookRotation(forward));
+        body->velocity = body->angularVelocity = engine::Vector3(0.0f);
+    }
+    static bidtown::TownRecord& Record() { return *bidtown::TownRecord::Instance(); }
+
+    engine::VehicleController* truck = nullptr;
+    engine::Rigidbody* body = nullptr;
+    engine::VehicleButton *gas = nullptr, *brake = nullptr, *left = nullptr, *right = nullptr;
+};
+
+}  // namespace testing_support
