@@ -24,6 +24,7 @@
 #include "src/auction/OpponentLibrary.h"
 #include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
+#include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     bidtown::BuildList::Register();
     bidtown::ProgressStateValues::Register();
     bidtown::DirectorStateValues::Register();
+    bidtown::MenuStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
         return 2;

@@ -2,8 +2,9 @@
 
 namespace bidtown {
 
-/// The main menu (build index 0): a view over the town's main street with the title and a
-/// column for the menu's controls, and the scene loader that takes the player into the town.
+/// The main menu (build index 0): a view over the town's main street with the title, the
+/// play, settings and more-games buttons, the two panels they open, the menu's managers and the
+/// scene loader that takes the player into the town.
 class MainMenuScene {
 public:
     static void Build();
@@ -11,6 +12,9 @@ public:
     static constexpr const char* kControlsName = "MenuControls";
     /// Name of the button that starts the town.
     static constexpr const char* kPlayButtonName = "PlayButton";
+    /// Names of the two panels the menu opens over its controls.
+    static constexpr const char* kSettingsPanelName = "SettingsPanel";
+    static constexpr const char* kMoreGamesPanelName = "MoreGamesPanel";
 };
 
 }  // namespace bidtown
