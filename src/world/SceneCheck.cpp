@@ -1,5 +1,7 @@
 #include "src/world/SceneCheck.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -29,11 +31,6 @@ namespace bidtown {
 using namespace engine;
 
 namespace {
-
-std::vector<std::function<void(SceneCheck&)>>& TownRules() {
-    static std::vector<std::function<void(SceneCheck&)>> rules;
-    return rules;
-}
 
 std::vector<std::string>& LastRefusal() {
     static std::vector<std::string> problems;
@@ -142,6 +139,10 @@ void CheckDirector(SceneCheck& check, const GameManager& d) {
     check.Require(static_cast<bool>(d.fpsCam), "no player camera");
     check.Require(d.vehicleCam && d.vehicleCam->GetComponent<VirtualCamera>(), "no vehicle camera view");
     if (d.vehicleController) check.Require(d.vehicleController->vehicleCamera.Get() == d.vehicleCam.Get(), "the truck shows another camera than the vehicle camera");
+    // Each auction draws two different opponents, so with fewer the draw could never end.
+    const auto live = std::count_if(d.opponentBidderTemplates.begin(), d.opponentBidderTemplates.end(),
+                                    [](const auto& t) { return static_cast<bool>(t); });
+    check.Require(live >= 2, "the director has " + std::to_string(live) + " opponent templates, needs at least 2");
     check.Require(static_cast<bool>(d.confettiTemplate), "no confetti template");
     check.Require(static_cast<bool>(d.confettiSpawnPoint), "no confetti spawn point");
     const GameObject* model = d.playerCharacterModelTemplate.Get();
@@ -224,12 +225,9 @@ SceneCheck SceneCheck::Town(const GameManager& director, const TownRecord& recor
     CheckDirector(check, director);
     CheckPlayerAndTruck(check, record);
     CheckLayers(check, director, record);
-    for (const auto& rule : TownRules()) rule(check);
     return check;
 }
 
-void SceneCheck::AddTownRule(std::function<void(SceneCheck&)> rule) { TownRules().push_back(std::move(rule)); }
-void SceneCheck::ClearTownRules() { TownRules().clear(); }
 
 bool SceneCheck::Enforce(const SceneCheck& check, const std::string& sceneName) {
     std::vector<std::string>& refusal = LastRefusal();

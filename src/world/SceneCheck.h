@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,8 @@ public:
     /// Notes `problem` unless `ok`.
     void Require(bool ok, const std::string& problem);
 
-    /// Checks the town just built around `director` and `record`, then every added town rule.
+    /// Checks the town just built around `director` and `record`.
     static SceneCheck Town(const GameManager& director, const TownRecord& record);
-    /// A rule that content adds to the town's check (the opponents' templates, for one). It
-    /// notes its problems in the check it is given. Rules stay until ClearTownRules.
-    static void AddTownRule(std::function<void(SceneCheck&)> rule);
-    static void ClearTownRules();
 
     /// For a scene being built: on a pass, forgets any earlier refusal and returns true; on a
     /// failure, logs each problem as an error, destroys the scene's objects so nothing of it

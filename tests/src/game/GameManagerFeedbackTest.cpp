@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameClock.h"
 #include "src/game/GameManager.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
         BuildList::Register();
         PrefManager::SetIsTutorialCompleted(1);
         SceneManager::LoadScene("Town");
@@ -39,7 +41,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
     float BarHeight() const { return hub->instructionBarPanel->anchoredPosition().y; }

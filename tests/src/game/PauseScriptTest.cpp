@@ -9,6 +9,7 @@
 #include "engine/script/StateReader.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/DirectorStateValues.h"
 #include "src/game/PrefManager.h"
 #include "src/world/BuildList.h"
@@ -27,13 +28,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
         BuildList::Register();
         DirectorStateValues::Register();
         PrefManager::SetIsTutorialCompleted(1);
         SceneManager::LoadScene("Town");
     }
     void TearDown() override {
-        SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
     /// Runs `text` to its end; empty when it passed, else what the failing step saw.

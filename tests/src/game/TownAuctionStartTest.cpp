@@ -43,7 +43,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
 };

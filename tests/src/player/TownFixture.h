@@ -6,6 +6,7 @@
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/ui/UIManager.h"
 #include "src/world/BuildList.h"
@@ -22,10 +23,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         bidtown::ItemGroupLibrary::RegisterAll();
+        bidtown::OpponentLibrary::RegisterAll();
         bidtown::BuildList::Register();
     }
     void TearDown() override {
-        bidtown::SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
     void LoadTown() {

@@ -16,6 +16,7 @@
 #include "src/auction/AIHandler.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/OpponentsData.h"
 #include "src/auction/PlayerBidder.h"
@@ -320,12 +321,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
         BuildList::Register();
         SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
         Frames(1);
     }
     void TearDown() override {
-        SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/NavigationHUD.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
@@ -142,12 +143,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         bidtown::ItemGroupLibrary::RegisterAll();
+        bidtown::OpponentLibrary::RegisterAll();
         bidtown::BuildList::Register();
         SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
         Frames(1);
     }
     void TearDown() override {
-        bidtown::SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
 };

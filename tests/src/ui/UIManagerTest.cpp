@@ -11,6 +11,7 @@
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/PanelGroup.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/tutorial/InstructionManager.h"
@@ -64,10 +65,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
         BuildList::Register();
     }
     void TearDown() override {
-        SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
     void LoadTown() {

@@ -15,6 +15,7 @@
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/TextLabel.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/core/GameLayers.h"
 #include "src/core/GameTags.h"
 #include "src/game/EconomyManager.h"
@@ -39,10 +40,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ItemGroupLibrary::RegisterAll();
+        OpponentLibrary::RegisterAll();
         BuildList::Register();
     }
     void TearDown() override {
-        SceneCheck::ClearTownRules();
         EngineTest::TearDown();
     }
     /// Loads the town by its build index, as the game does.
@@ -218,17 +219,17 @@ TEST_F(TownSceneTest, ABrokenTownNamesWhatIsMissing) {
 }
 
 TEST_F(TownSceneTest, ATownThatFailsItsCheckRefusesToStartAndSaysWhy) {
-    // The hook content uses to add its own rule, here one that always fails.
-    SceneCheck::AddTownRule([](SceneCheck& check) { check.Require(false, "fewer than two opponent templates"); });
+    // Opponent content with no usable file leaves the director without templates.
+    OpponentLibrary::RegisterAll(testing::TempDir() + "no_opponents_here");
     LoadTown();
     ASSERT_EQ(SceneCheck::Refusal().size(), 1u);
-    EXPECT_EQ(SceneCheck::Refusal()[0], "Town: fewer than two opponent templates");
+    EXPECT_EQ(SceneCheck::Refusal()[0], "Town: the director has 0 opponent templates, needs at least 2");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Town' refuses to start: 1 problems"));
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0) << "nothing of it is left to start";
     Frames(2);
     EXPECT_EQ(Audio::silent()->CountPlays("gameplay_music"), 0);
 
-    SceneCheck::ClearTownRules();
+    OpponentLibrary::RegisterAll();
     LoadTown();
     EXPECT_TRUE(SceneCheck::Refusal().empty()) << "a town that passes clears the refusal";
 }
