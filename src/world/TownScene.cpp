@@ -1,6 +1,7 @@
 #include "src/world/TownScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Places.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/VehicleController.h"
@@ -170,6 +171,7 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         director.auctionStartPoints.push_back(built.startPoints);
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
+        Places::Add("Area" + std::to_string(area + 1) + "Gate", built.entranceTrigger->transform());
     }
 }
 
@@ -181,6 +183,8 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
     director.hudIndicators.emplace_back(Marker(shop.frontMarkerPlace, WorldKit::Rgb(250, 204, 60)));
     director.hudIndicators.emplace_back(Marker(shop.yardMarkerPlace, WorldKit::Rgb(250, 204, 60)));
     record.pawnShopKeeper = shop.dealer;
+    Places::Add("PawnShop", shop.entranceTrigger->transform());
+    Places::Add("Dealer", shop.dealer->transform());
 }
 
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
@@ -198,10 +202,13 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     truck.controller->leftButton = ui->leftTurnBtn;
     truck.controller->rightButton = ui->righTurnBtn;
     record.vehicleDoor = truck.driverDoor;
+    Places::Add("Truck", truck.truck->transform());
+    Places::Add("TruckDoor", truck.driverDoor->transform());
     record.vehicleBedTrigger = truck.bedTrigger;
     for (GameObject* floor : truck.bedFloors) record.vehicleBedFloors.emplace_back(floor);
     GameObject* parking = WorldKit::Node("TruckParkingPlace", world, kParkingPlace);
     record.vehicleParkingPlace = parking->transform();
+    Places::Add("TruckParking", parking->transform());
     // Around the parking bay, wide enough to take in a player walking up to the driver's door.
     record.tutorialVehicleZone = WorldKit::Trigger("TutorialVehicleZone", parking->transform(), {-1.0f, 1.5f, 0.0f},
                                                    {8.0f, 3.0f, 9.0f}, GameTags::kTutorialVehicleZone);
@@ -209,6 +216,8 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
 
 void BuildPlayer(GameManager& director, TownRecord& record) {
     PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
+    // Named places for scripts and bug reports ("near Truck 3", "warp Area1Gate").
+    Places::Add("Spawn", kPlayerStart, {0.0f, kPlayerYaw, 0.0f});
     PlayerControlsWiring::WirePlayer(rig);
     record.player = rig.player;
     record.playerCamPos = rig.cameraHolder;

@@ -1,47 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/File.h"
+#include "support/GameScriptTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-/// Plays tests/scripts/menu/NAME.script through `bidtown --headless` with no --scene, so the
-/// run starts where a player's does. Each test has a fresh folder; `prepare` fills its data
-/// folder before the run.
-class MainMenuScriptTest : public testing::Test {
+/// The menu's scripts start with no --scene, where a player's run does.
+class MainMenuScriptTest : public testing_support::GameScriptTest {
 protected:
-    void SetUp() override {
-        dir = testing::TempDir() + "bidtown_menu_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        fs::remove_all(dir);
-        fs::create_directories(dataDir());
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string dataDir() const { return dir + "data/"; }
-
-    /// The exit code; a failing run's stderr goes into the test's message.
-    int Run(const std::string& name, const std::string& extra = "") {
-        const std::string script = std::string(BIDTOWN_SOURCE_DIR) + "/tests/scripts/menu/" + name + ".script";
-        const std::string err = dir + "stderr.txt";
-        const std::string cmd = std::string(BIDTOWN_BINARY) + " --headless --seed 3 --data-dir " + dataDir() + " " + extra +
-                                " --script " + script + " >/dev/null 2>" + err;
-        const int status = std::system(cmd.c_str());
-        File::ReadAllText(err, errors);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string dir;
-    std::string errors;
+    int Run(const std::string& name, const std::string& extra = "") { return GameScriptTest::Run("menu", name, extra); }
 };
 
 TEST_F(MainMenuScriptTest, AFirstLaunchWipesAndTheSliderShowsTen) { EXPECT_EQ(Run("first_launch"), 0) << errors; }

@@ -1,0 +1,21 @@
+#include <string>
+
+#include "engine/platform/File.h"
+#include "support/GameScriptTest.h"
+
+namespace {
+
+/// The town's scripts, on a store past the tutorial, through the on-screen controls only.
+class TownScriptTest : public testing_support::GameScriptTest {
+protected:
+    int Run(const std::string& name) {
+        EXPECT_TRUE(engine::File::WriteAllText(dataDir() + "prefs.json", R"({"isTutorialCompleted": {"int": 1}})"));
+        return GameScriptTest::Run("town", name, "--scene Town");
+    }
+};
+
+TEST_F(TownScriptTest, APlayerWalksToTheTruckGetsInDrivesOffAndPausesAndResumes) {
+    EXPECT_EQ(Run("walk_and_get_in"), 0) << errors;
+}
+
+}  // namespace
