@@ -209,6 +209,24 @@ std::optional<float> JsonValue::Float() const {
     return std::nullopt;
 }
 
+std::optional<Color> JsonValue::Colour() const {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    const std::string text = value_ && value_->is_string() ? value_->get<std::string>() : std::string();
+    bool valid = text.size() == 7 && text[0] == '#';
+    for (std::size_t i = 1; valid && i < 7; ++i) valid = hex(text[i]) >= 0;
+    if (!valid) {
+        Error("must be a colour written #RRGGBB");
+        return std::nullopt;
+    }
+    auto channel = [&](std::size_t at) { return static_cast<float>(hex(text[at]) * 16 + hex(text[at + 1])) / 255.0f; };
+    return Color(channel(1), channel(3), channel(5), 1.0f);
+}
+
 void JsonValue::Error(std::string_view problem) const { reader_->Report(true, reader_->Describe(place_, field_, problem)); }
 void JsonValue::Warn(std::string_view problem) const { reader_->Report(false, reader_->Describe(place_, field_, problem)); }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class JsonReader;
@@ -45,6 +47,8 @@ public:
     std::optional<std::int64_t> Whole(std::int64_t min, std::int64_t max) const;
     /// A number that fits a float without becoming infinite.
     std::optional<float> Float() const;
+    /// An opaque colour written "#RRGGBB", as artists give them.
+    std::optional<Color> Colour() const;
 
     /// Reports `problem` about this value as an error, or as a warning.
     void Error(std::string_view problem) const;

@@ -45,23 +45,8 @@ float Number(const JsonValue& obj, std::string_view field, float min, float max)
 }
 
 Color Colour(const JsonValue& obj, std::string_view field, bool required = true) {
-    JsonValue v = required ? obj.Required(field) : obj.Member(field);
-    if (!v) return Color(1.0f);
-    const std::string text = v.json().is_string() ? v.json().get<std::string>() : std::string();
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    bool valid = text.size() == 7 && text[0] == '#';
-    for (std::size_t i = 1; valid && i < 7; ++i) valid = hex(text[i]) >= 0;
-    if (!valid) {
-        v.Error("must be a colour written #RRGGBB");
-        return Color(1.0f);
-    }
-    auto channel = [&](std::size_t at) { return static_cast<float>(hex(text[at]) * 16 + hex(text[at + 1])) / 255.0f; };
-    return Color(channel(1), channel(3), channel(5), 1.0f);
+    const JsonValue v = required ? obj.Required(field) : obj.Member(field);
+    return v ? v.Colour().value_or(Color(1.0f)) : Color(1.0f);
 }
 
 std::optional<HairStyle> ParseHairStyle(const std::string& name) {
