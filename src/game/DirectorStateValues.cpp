@@ -36,6 +36,8 @@ void DirectorStateValues::Register() {
     AddDirector("clock.time", [](const GameManager& d) { return d.currentTime; });
     AddDirector("instructionBar.text", [](const GameManager& d) { return d.instructionTxtStr; });
     AddDirector("cashFlyUpRunning", [](const GameManager& d) { return d.ShouldNotShowCashTweenAnim; });
+    AddDirector("area.selected", [](const GameManager& d) { return d.isAuctionSelelcted; });
+    AddDirector("area.reached", [](const GameManager& d) { return d.reachedAuctionArea; });
     AddHub("paused", [](const UIManager& h) { return h.pausePanelGO && h.pausePanelGO->activeInHierarchy(); });
     AddHub("eventPanelActive", [](const UIManager& h) { return h.eventPanelisActive; });
     AddHub("instructionBar.height", [](const UIManager& h) {

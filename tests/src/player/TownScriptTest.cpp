@@ -14,8 +14,8 @@ protected:
     }
 };
 
-TEST_F(TownScriptTest, APlayerWalksToTheTruckGetsInDrivesOffAndPausesAndResumes) {
-    EXPECT_EQ(Run("walk_and_get_in"), 0) << errors;
+TEST_F(TownScriptTest, APlayerWalksToTheTruckDrivesToTheFirstAreaGetsOutAndPauses) {
+    EXPECT_EQ(Run("walk_drive_to_area1"), 0) << errors;
 }
 
 }  // namespace
