@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "src/core/GameTags.h"
+#include "src/game/GameManager.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
 
@@ -16,12 +17,18 @@ void PlayerTriggerDetection::OnTriggerEnter(Collider* other) {
 }
 
 void PlayerTriggerDetection::OnAuctionStartPoint(Collider* startPoint) {
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->opponentsPanelScreen) ui->opponentsPanelScreen->SetActive(true);
-    // Filling the panel, handing the view to the bidding character and placing its model at
-    // the unit (the start point's grandparent) join here with the auction's start.
+    if (UIManager* ui = UIManager::Instance()) {
+        if (ui->opponentsPanelScreen) ui->opponentsPanelScreen->SetActive(true);
+        ui->SetOpponentsPanelView();
+    }
+    Transform* effect = startPoint->transform()->parent();
+    if (GameManager* director = GameManager::Instance()) {
+        director->SetPlayerFirstPersonActiveState(transform(), false);
+        // The start point itself is the effect's parent: the character stands where it is.
+        if (Transform* unitStart = effect ? effect->parent() : nullptr) director->SpawnPlayerCharacterModel(unitStart);
+    }
     // Destroying the start point's parent makes this fire once per unit.
-    if (Transform* parent = startPoint->transform()->parent()) Destroy(parent->gameObject());
+    if (effect) Destroy(effect->gameObject());
 }
 
 }  // namespace bidtown

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -19,6 +20,8 @@
 #include "src/game/AuctionDataManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
+#include "src/player/PlayerTriggerDetection.h"
+#include "src/ui/UIManager.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
@@ -75,10 +78,19 @@ TEST_F(TownAuctionStartTest, ChoosingAreaOneAndStartingPlacesTheLotOpponentsDoor
     EXPECT_EQ(start->childCount(), 1) << "the start-point effect";
     EXPECT_EQ(TurnManager::Instance()->bidders[1].Get(), director.playerBidder.Get());
 
-    // The player's trigger at the start point swaps the walking body for the bidding model.
-    Destroy(start->GetChild(0)->gameObject());
-    director.SpawnPlayerCharacterModel(start);
+    // The player's trigger at the start point opens the opponents list and swaps the walking
+    // body for the bidding model, once.
+    const Ref<GameObject> effect(start->GetChild(0)->gameObject());
+    Collider* trigger = effect->GetComponentInChildren<Collider>();
+    ASSERT_TRUE(trigger && trigger->gameObject()->CompareTag("AuctionStartPoint"));
+    auto* detection = director.playerBidder->GetComponent<PlayerTriggerDetection>();
+    ASSERT_NE(detection, nullptr);
+    detection->OnTriggerEnter(trigger);
+    EXPECT_TRUE(UIManager::Instance()->opponentsPanelScreen->activeSelf());
+    EXPECT_EQ(UIManager::Instance()->opponentsPanelUIGOs.size(), 2u) << "a row for each opponent";
+    ASSERT_TRUE(director.playerModelClone);
     ASSERT_TRUE(director.playerBidCamTransform);
+    EXPECT_FALSE(effect) << "the start point's effect goes, so it fires once";
     auction.OnAuctionStartBtn();
     Seconds(1.0f);
     Transform* door = director.auctionStartPoints[0].auctionHouseDoors[unit].Get();
