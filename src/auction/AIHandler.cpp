@@ -95,10 +95,7 @@ engine::Routine AIHandler::PlaceAIBidWithDelay(float /*amountToBid*/) {
     if (AIBidManager* manager = AIBidManager::Instance())
         manager->PlaceAIBid(auctionManager ? auctionManager->auctionGroup.Get() : nullptr, currentBidAmount);
     if (auctionManager) auctionManager->SetBidBtnTxt();
-    hooks = AuctionHooks::Instance();
-    if (hooks)
-        hooks->SetBidAmountTxtView(aiBidAmountCanvasGroup.Get(), 1.0f, aiBidAmountTxt.Get(), aiBidAmountTitleTxt.Get(),
-                                   currentBidAmount, false);
+    ShowBidLabel(1.0f, false);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayAIBiddingSound();
     co_await engine::WaitSeconds(3.5f);
     auto alertOpen = [] {
@@ -107,9 +104,7 @@ engine::Routine AIHandler::PlaceAIBidWithDelay(float /*amountToBid*/) {
     };
     while (alertOpen()) co_await engine::NextFrame();
     if (TurnManager* turns = TurnManager::Instance()) turns->EndBidderTurn();
-    if ((hooks = AuctionHooks::Instance()))
-        hooks->SetBidAmountTxtView(aiBidAmountCanvasGroup.Get(), 0.0f, aiBidAmountTxt.Get(), aiBidAmountTitleTxt.Get(),
-                                   currentBidAmount, false);
+    ShowBidLabel(0.0f, false);
 }
 
 void AIHandler::SetAndPlayVoiceOverSoud() {
@@ -130,10 +125,12 @@ void AIHandler::SetAIBidAmountTxtRot() {
                             engine::Math::AngleAxis(5.0f, engine::Math::Up));
 }
 
-void AIHandler::SetBidOutPanelActiveState(float alpha) {
+void AIHandler::SetBidOutPanelActiveState(float alpha) { ShowBidLabel(alpha, true); }
+
+void AIHandler::ShowBidLabel(float alpha, bool outOfBid) {
     if (AuctionHooks* hooks = AuctionHooks::Instance())
         hooks->SetBidAmountTxtView(aiBidAmountCanvasGroup.Get(), alpha, aiBidAmountTxt.Get(), aiBidAmountTitleTxt.Get(),
-                                   currentBidAmount, true);
+                                   currentBidAmount, outOfBid);
 }
 
 }  // namespace bidtown

@@ -21,8 +21,6 @@ class AuctionManager;
 /// the limit, shows the raise on its floating label and ends its turn 3.5 seconds later.
 class AIHandler : public Bidder {
 public:
-    /// Set by the start sequence for every spawned computer bidder.
-    bool _isBidder = false;
     /// Set in the template: the male (true) or female voice line.
     bool isMaleBidder = false;
     /// The auction's lifecycle, found in the scene at start.
@@ -42,9 +40,6 @@ public:
     /// the auction ends.
     static inline engine::Event<float> onOutOfBid;
 
-    bool IsBidder() const { return _isBidder; }
-    void SetIsBidderStatus(bool isBidder) { _isBidder = isBidder; }
-    engine::PanelGroup* AiBidAmountCanvasGroup() const { return aiBidAmountCanvasGroup.Get(); }
     /// The secret limit, in dollars.
     float MaxBidAmount() const { return maxBidAmount; }
 
@@ -66,6 +61,10 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    /// The floating label at `alpha`, with the raise or, when `outOfBid`, "I am out".
+    void ShowBidLabel(float alpha, bool outOfBid);
 };
 
 }  // namespace bidtown

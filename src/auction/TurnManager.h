@@ -53,12 +53,9 @@ public:
     static inline engine::Event<> onNextTurn;
 
     int CurrentBidderIndex() const { return currentBidderIndex; }
-    void SetCurrentBidderIndex(int value) { currentBidderIndex = value; }
     float InitialTimerValue() const { return initialTimerValue; }
     float TimerValue() const { return timerValue; }
-    void SetTimerValue(float value) { timerValue = value; }
     bool PlayerNotLastTurn() const { return playerNotLastTurn; }
-    void SetPlayerNotLastTurn(bool value) { playerNotLastTurn = value; }
     bool PlayerIsHavingFinalTurn() const { return playerIsHavingFinalTurn; }
 
     /// Begins the turn of the bidder at currentBidderIndex, or skips it.
@@ -69,8 +66,6 @@ public:
     void EndBidderTurn();
     /// Moves to the next bidder, or ends the auction when nobody can raise any more.
     void AdvanceTurn();
-    /// The same as AdvanceTurn.
-    void SkipTurn() { AdvanceTurn(); }
     /// Starts the countdown again from the full turn.
     void ResetTimerAtNextTurn();
     /// True when no computer bidder can raise and the player's final turn is not due.

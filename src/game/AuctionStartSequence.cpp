@@ -114,7 +114,6 @@ void AuctionStartSequence::SpawnOpponentBidders(GameManager& director) {
             continue;
         }
         director.aiHandlers.emplace_back(handler);
-        handler->SetIsBidderStatus(true);
         // Invisible until the zoom reaches the unit.
         opponent->SetActive(false);
         if (turns) turns->bidders.emplace_back(handler);

@@ -147,7 +147,6 @@ private:
     bidtown::AIHandler* MakeComputer(const char* name) {
         auto* go = engine::GameObject::Create(name);
         auto* bidder = go->AddComponent<bidtown::AIHandler>();
-        bidder->SetIsBidderStatus(true);
         auto* label = engine::GameObject::Create("Label", go->transform());
         bidder->aiBidAmountCanvasGroup = label->AddComponent<engine::PanelGroup>();
         return bidder;
