@@ -40,9 +40,6 @@ protected:
         hub = UIManager::Instance();
         Frames(1);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
     float BarHeight() const { return hub->instructionBarPanel->anchoredPosition().y; }
 
     GameManager* director = nullptr;

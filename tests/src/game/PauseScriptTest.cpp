@@ -34,9 +34,6 @@ protected:
         PrefManager::SetIsTutorialCompleted(1);
         SceneManager::LoadScene("Town");
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
     /// Runs `text` to its end; empty when it passed, else what the failing step saw.
     static std::string Run(const std::string& text) {
         Script script;

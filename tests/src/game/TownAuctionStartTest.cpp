@@ -45,8 +45,17 @@ protected:
         SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
         Frames(1);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
+    /// Chooses the first area, stands the player's model on the chosen unit's start point (its
+    /// effect removed) and starts the auction; returns the unit.
+    int StartAuctionInFirstArea() {
+        GameManager& director = *GameManager::Instance();
+        director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
+        const int unit = director.currentAuctionUnitNumber;
+        Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
+        Destroy(start->GetChild(0)->gameObject());
+        director.SpawnPlayerCharacterModel(start);
+        director.auctionManager->OnAuctionStartBtn();
+        return unit;
     }
 };
 
@@ -103,12 +112,7 @@ TEST_F(TownAuctionStartTest, ChoosingAreaOneAndStartingPlacesTheLotOpponentsDoor
 
 TEST_F(TownAuctionStartTest, AnAuctionThePlayerSitsOutIsLostAndLeavesOnlyThePawnShopMarked) {
     GameManager& director = *GameManager::Instance();
-    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
-    const int unit = director.currentAuctionUnitNumber;
-    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
-    Destroy(start->GetChild(0)->gameObject());
-    director.SpawnPlayerCharacterModel(start);
-    director.auctionManager->OnAuctionStartBtn();
+    const int unit = StartAuctionInFirstArea();
     TurnManager& turns = *TurnManager::Instance();
     for (int second = 0; second < 600 && !turns.AuctionIsCompleted; ++second) Seconds(1.0f);
     ASSERT_TRUE(turns.AuctionIsCompleted) << "the auction never ended";
@@ -129,13 +133,8 @@ TEST_F(TownAuctionStartTest, AnAuctionThePlayerSitsOutIsLostAndLeavesOnlyThePawn
 TEST_F(TownAuctionStartTest, AnAuctionThePlayerWinsIsPaidForAndRebuiltWithItsDoorOpenAfterARestart) {
     PrefManager::SetTotalCash(100000);
     GameManager& director = *GameManager::Instance();
-    director.SelectAuctionArea(0, director.auctionAreaSelectionPanelUIs[0]->auctionAreaEntryFee);
-    const int unit = director.currentAuctionUnitNumber;
-    Transform* start = director.auctionStartPoints[0].auctionStartPoints[unit].Get();
-    Destroy(start->GetChild(0)->gameObject());
-    director.SpawnPlayerCharacterModel(start);
+    const int unit = StartAuctionInFirstArea();
     AuctionManager& auction = *director.auctionManager;
-    auction.OnAuctionStartBtn();
     TurnManager& turns = *TurnManager::Instance();
     PlayerBidder& player = *director.playerBidder;
     for (int frame = 0; frame < 60 * 600 && !turns.AuctionIsCompleted; ++frame) {

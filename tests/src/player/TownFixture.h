@@ -26,9 +26,6 @@ protected:
         bidtown::OpponentLibrary::RegisterAll();
         bidtown::BuildList::Register();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
     void LoadTown() {
         engine::SceneManager::LoadScene("Town");
         truck = bidtown::GameManager::Instance()->vehicleController.Get();
