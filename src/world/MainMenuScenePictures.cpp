@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -124,12 +125,6 @@ void MainMenuScenePictures::Request() {
 bool MainMenuScenePictures::Has(const std::string& sprite) {
     const auto& models = Models();
     return std::any_of(models.begin(), models.end(), [&](const auto& m) { return m.first == sprite; });
-}
-
-std::vector<std::string> MainMenuScenePictures::Names() {
-    std::vector<std::string> names;
-    for (const auto& m : Models()) names.push_back(m.first);
-    return names;
 }
 
 }  // namespace bidtown

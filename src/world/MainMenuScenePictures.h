@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace bidtown {
 
@@ -13,8 +12,6 @@ public:
     static void Request();
     /// Whether the game draws a picture of that sprite name.
     static bool Has(const std::string& sprite);
-    /// Every picture's sprite name.
-    static std::vector<std::string> Names();
 };
 
 }  // namespace bidtown

@@ -48,11 +48,16 @@ template <class F> void VisitAll(F&& visit) {
     });
 }
 
-template <class T> bool InScene() {
-    bool found = false;
-    VisitAll([&](GameObject* go) { found = found || go->GetComponent<T>() != nullptr; });
+/// The first `T` in the loaded scenes, or null.
+template <class T> T* FindInScene() {
+    T* found = nullptr;
+    VisitAll([&](GameObject* go) {
+        if (!found) found = go->GetComponent<T>();
+    });
     return found;
 }
+
+template <class T> bool InScene() { return FindInScene<T>() != nullptr; }
 
 bool IsTrigger(const GameObject* go) {
     const Collider* c = go ? go->GetComponent<Collider>() : nullptr;
@@ -111,10 +116,7 @@ void CheckManagers(SceneCheck& check) {
     check.Require(InScene<EconomyManager>(), "no EconomyManager (cash)");
     check.Require(InScene<PlayerLevelManager>(), "no PlayerLevelManager (experience)");
     check.Require(InScene<UIManager>(), "no UIManager (the interface hub)");
-    SoundManager* sound = nullptr;
-    VisitAll([&](GameObject* go) {
-        if (!sound) sound = go->GetComponent<SoundManager>();
-    });
+    SoundManager* sound = FindInScene<SoundManager>();
     check.Require(sound != nullptr, "no SoundManager");
     if (!sound) return;
     for (int slot = 0; slot < SoundManager::SlotCount; ++slot) {

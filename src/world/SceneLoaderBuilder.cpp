@@ -8,13 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/PictureRequests.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
 #include "src/scenes/SceneLoadManager.h"
 #include "src/world/Scenery.h"
-#include "src/world/UiElements.h"
 
 using namespace engine;
 
@@ -82,39 +83,45 @@ AnimationClip Fade(float from, float to, float seconds) {
 }
 
 void BuildLoadingScreen(SceneLoadManager& loader, Transform* root) {
-    GameObject* screen = UiElements::Fill("LoadingScreen", root);
-    loader.loadingScreen = UiElements::Picture(screen, "", kBackdrop);
-    Transform* s = screen->transform();
+    loader.loadingScreen = UIBuilder::Image(root, {.name = "LoadingScreen", .anchor = Anchor::Stretch, .color = kBackdrop});
+    GameObject* screen = loader.loadingScreen->gameObject();
 
-    GameObject* card = UiElements::Element("PictureCard", s, {0.5f, 0.5f}, {0.0f, 70.0f}, {640.0f, 640.0f});
-    UiElements::Picture(card, "Panel", kCard);
-    GameObject* picture = UiElements::Fill("LoadingPicture", card->transform(), 20.0f);
-    loader.loadingPicture = UiElements::Picture(picture, SceneLoaderBuilder::kTownPicture, Color(1.0f));
+    Image* card = UIBuilder::Image(screen, {.name = "PictureCard", .position = {0.0f, 70.0f}, .size = Vector2(640.0f),
+                                            .sprite = "Panel", .color = kCard});
+    loader.loadingPicture = UIBuilder::Image(card, {.name = "LoadingPicture", .anchor = Anchor::Stretch, .size = Vector2(-40.0f),
+                                                    .sprite = SceneLoaderBuilder::kTownPicture, .color = Color(1.0f)});
 
-    UiElements::Label(UiElements::Element("Title", s, {0.5f, 1.0f}, {0.0f, -40.0f}, {1200.0f, 90.0f}),
-                      "<b>BID TOWN</b>", 72.0f, TextAlignment::Center, kAccent);
+    UIBuilder::Text(screen, {.name = "Title", .anchor = Anchor::Top, .position = {0.0f, -40.0f}, .size = Vector2(1200.0f, 90.0f),
+                             .color = kAccent, .text = "<b>BID TOWN</b>", .fontSize = 72.0f,
+                             .alignment = TextAlignment::Center, .wordWrap = true, .raycastTarget = false});
 
-    GameObject* bar = UiElements::Element("LoadingBarContainer", s, {0.5f, 0.0f}, {0.0f, 110.0f}, {1100.0f, 46.0f});
-    UiElements::Picture(bar, "Button", {0.05f, 0.07f, 0.10f, 1.0f});
-    loader.loadingBarContainer = UiElements::Rect(bar);
-    Image* filler = UiElements::Picture(UiElements::Fill("LoadingFiller", bar->transform(), 6.0f), "Button", kAccent);
+    Image* bar = UIBuilder::Image(screen, {.name = "LoadingBarContainer", .anchor = Anchor::Bottom, .position = {0.0f, 110.0f},
+                                           .size = Vector2(1100.0f, 46.0f), .sprite = "Button",
+                                           .color = Color(0.05f, 0.07f, 0.10f, 1.0f)});
+    loader.loadingBarContainer = RectTransform::Of(bar->gameObject());
+    Image* filler = UIBuilder::Image(bar, {.name = "LoadingFiller", .anchor = Anchor::Stretch, .size = Vector2(-12.0f),
+                                           .sprite = "Button", .color = kAccent});
     filler->SetType(Image::Type::Filled);
     filler->SetFillMethod(Image::FillMethod::Horizontal);
     filler->SetFillAmount(0.0f);
     loader.loadingFiller = filler;
 
-    GameObject* caption = UiElements::Element("LoadingCaption", s, {0.5f, 0.0f}, {-330.0f, 170.0f}, {440.0f, 60.0f});
-    UiElements::Label(caption, "Loading...", 40.0f, TextAlignment::Left);
-    GameObject* percent = UiElements::Element("LoadingPercentage", s, {0.5f, 0.0f}, {330.0f, 170.0f}, {440.0f, 60.0f});
-    loader.loadingPercentage = UiElements::Label(percent, "0%", 44.0f, TextAlignment::Right);
+    UIBuilder::Text(screen, {.name = "LoadingCaption", .anchor = Anchor::Bottom, .position = {-330.0f, 170.0f},
+                             .size = Vector2(440.0f, 60.0f), .color = Color(1.0f), .text = "Loading...", .fontSize = 40.0f,
+                             .alignment = TextAlignment::Left, .wordWrap = true, .raycastTarget = false});
+    loader.loadingPercentage = UIBuilder::Text(screen, {.name = "LoadingPercentage", .anchor = Anchor::Bottom,
+                                                        .position = {330.0f, 170.0f}, .size = Vector2(440.0f, 60.0f),
+                                                        .color = Color(1.0f), .text = "0%", .fontSize = 44.0f,
+                                                        .alignment = TextAlignment::Right, .wordWrap = true,
+                                                        .raycastTarget = false});
     loader.loadingPercentage->SetBold(true);
 
     screen->SetActive(false);
 }
 
 void BuildFadeScreen(SceneLoadManager& loader, Transform* root) {
-    GameObject* fade = UiElements::Fill("FadeScreen", root);
-    UiElements::Picture(fade, "", {0.0f, 0.0f, 0.0f, 1.0f});
+    GameObject* fade = UIBuilder::Image(root, {.name = "FadeScreen", .anchor = Anchor::Stretch,
+                                               .color = Color(0.0f, 0.0f, 0.0f, 1.0f)})->gameObject();
     auto* group = fade->AddComponent<PanelGroup>();
     group->SetAlpha(0.0f);
     group->SetBlocksRaycasts(false);
@@ -131,7 +138,7 @@ void BuildFadeScreen(SceneLoadManager& loader, Transform* root) {
 
 SceneLoadManager* SceneLoaderBuilder::Build() {
     RequestPictures();
-    GameObject* root = UiElements::ScreenCanvas("SceneLoadManager", kSortingOrder);
+    GameObject* root = UIBuilder::ScreenCanvas("SceneLoadManager", kSortingOrder)->gameObject();
     auto* loader = root->AddComponent<SceneLoadManager>();
     loader->loadingScreenBgs = {kTownPicture, kMenuPicture};
     BuildLoadingScreen(*loader, root->transform());

@@ -326,9 +326,6 @@ protected:
         SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
         Frames(1);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(TownPanelsTest, TheTownBuildsThePanelsHiddenAndTheOpenedAreaPanelTakesTaps) {

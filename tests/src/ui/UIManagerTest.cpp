@@ -68,9 +68,6 @@ protected:
         OpponentLibrary::RegisterAll();
         BuildList::Register();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
     void LoadTown() {
         SceneManager::LoadScene("Town");
         Frames(1);

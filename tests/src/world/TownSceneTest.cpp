@@ -43,9 +43,6 @@ protected:
         OpponentLibrary::RegisterAll();
         BuildList::Register();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
     /// Loads the town by its build index, as the game does.
     static void LoadTown() { SceneManager::LoadScene(SceneManager::BuildIndexOf("Town")); }
     static GameManager& Director() { return *FindObjectOfType<GameManager>(); }
