@@ -165,14 +165,16 @@ void VehicleEnterExitHooks::GotOut(VehicleController* vehicle) {
 }
 
 void VehicleEnterExitHooks::MoveInstructionsOnGettingOut() {
-    const GameManager* director = GameManager::Instance();
+    GameManager* director = GameManager::Instance();
     if (!director) return;
     if (director->reachedAuctionArea) {
         Log::Info(std::string(" GetOut--else IsAuctionSelected: ") + TrueFalse(director->isAuctionSelelcted));
         GeneralInstruction(director->isAuctionSelelcted ? 3 : 0);
     }
-    // After the pawn shop, the instruction bar shows the pawn shop's instruction; that text
-    // reaches the bar once the director writes it.
+    if (!director->hasReachedPawnShop) return;
+    const InstructionManager* instructions = InstructionManager::Instance();
+    if (instructions && kPawnShopInstruction < static_cast<int>(instructions->generalInstructionTxtStrs.size()))
+        director->SetInstructionBarText(instructions->generalInstructionTxtStrs[kPawnShopInstruction]);
 }
 
 }  // namespace bidtown

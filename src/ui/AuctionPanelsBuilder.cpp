@@ -137,7 +137,7 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
              .wordWrap = true, .raycastTarget = false},
             T::TextStyle::Heading);
 
-    card->auctionAreaSelectedOverlayBtn = Overlay(face, "auctionAreaSelectedOverlayBtn", Color(0.10f, 0.45f, 0.22f, 0.55f), false);
+    card->auctionAreaSelectedOverlayBtn = Overlay(face, "auctionAreaSelectedOverlayBtn", Color(0.10f, 0.45f, 0.22f, 0.92f), false);
     UIBuilder::Image(card->auctionAreaSelectedOverlayBtn, {.name = "SelectedIcon", .position = {0.0f, 60.0f},
                                                            .size = Vector2(140.0f), .sprite = "Check", .raycastTarget = false});
     T::Text(card->auctionAreaSelectedOverlayBtn,

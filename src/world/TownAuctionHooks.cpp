@@ -1,5 +1,7 @@
 #include "src/world/TownAuctionHooks.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "src/game/GameManager.h"
 #include "src/ui/UIManager.h"
@@ -45,9 +47,19 @@ void TownAuctionHooks::SetAuctionAreaaIndicatorsActiveStatus(bool atStart, bool 
         director->SetAuctionAreaaIndicatorsActiveStatus(atStart, isAuctionComplete, auctionAreaNum);
 }
 
-void TownAuctionHooks::ShowCashUpdateAnim(bool, int, std::function<void()> onCashTransaction) {
-    if (onCashTransaction) onCashTransaction();
-    if (GameManager* director = GameManager::Instance()) director->ShouldNotShowCashTweenAnim = false;
+void TownAuctionHooks::SpawnConfettiEffect() {
+    if (GameManager* director = GameManager::Instance()) director->SpawnConfettiEffect();
+}
+
+void TownAuctionHooks::DestroyConfettiEffectDelay(float delayTime) {
+    if (GameManager* director = GameManager::Instance()) director->DestroyConfettiEffectDelay(delayTime);
+}
+
+void TownAuctionHooks::ShowCashUpdateAnim(bool isCashAdded, int cashAmount, std::function<void()> onCashTransaction) {
+    if (GameManager* director = GameManager::Instance())
+        director->ShowCashUpdateAnim(isCashAdded, cashAmount, std::move(onCashTransaction));
+    else if (onCashTransaction)
+        onCashTransaction();
 }
 
 void TownAuctionHooks::SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator) {
