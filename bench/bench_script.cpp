@@ -41,41 +41,15 @@ void BM_FrameWithoutScript(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutScript)->Unit(benchmark::kMicrosecond);
 
-// A script that waits: the cheapest running step.
-void BM_FrameWaiting(benchmark::State& state) {
+// Runs the script's steps before every frame; a script that does not parse skips the figure.
+void FramesWithScript(benchmark::State& state, const char* text) {
     LoadRenderTest();
-    auto runner = Runner("wait 1000000\n");
-    const float dt = HeadlessRunner::frameTime();
-    for (auto _ : state) {
-        runner->BeforeFrame();
-        Engine::Frame(dt);
+    auto runner = Runner(text);
+    if (!runner) {
+        state.SkipWithError("script does not parse");
+        Engine::Reset();
+        return;
     }
-    runner.reset();
-    Engine::Reset();
-}
-BENCHMARK(BM_FrameWaiting)->Unit(benchmark::kMicrosecond);
-
-// Waiting for a state value, as most scripts do between their taps.
-void BM_FramePollingState(benchmark::State& state) {
-    LoadRenderTest();
-    auto runner = Runner("until state frame < 0 1000000\n");
-    const float dt = HeadlessRunner::frameTime();
-    for (auto _ : state) {
-        runner->BeforeFrame();
-        Engine::Frame(dt);
-    }
-    runner.reset();
-    Engine::Reset();
-}
-BENCHMARK(BM_FramePollingState)->Unit(benchmark::kMicrosecond);
-
-// A busy script: one finger holding a button while an until looks the controls up by name,
-// reads their text and a state value every frame.
-void BM_FrameHoldingAndPolling(benchmark::State& state) {
-    LoadRenderTest();
-    auto runner = Runner(
-        "finger 1 hold BidButton 1000000\n"
-        "until hidden BidButton or text TimerText == \"0\" or state frame < 0 1000000\n");
     const float dt = HeadlessRunner::frameTime();
     for (auto _ : state) {
         runner->BeforeFrame();
@@ -84,6 +58,24 @@ void BM_FrameHoldingAndPolling(benchmark::State& state) {
     state.counters["running"] = runner->finished() ? 0 : 1;
     runner.reset();
     Engine::Reset();
+}
+
+// A script that waits: the cheapest running step.
+void BM_FrameWaiting(benchmark::State& state) { FramesWithScript(state, "wait 1000000\n"); }
+BENCHMARK(BM_FrameWaiting)->Unit(benchmark::kMicrosecond);
+
+// Waiting for a state value, as most scripts do between their taps.
+void BM_FramePollingState(benchmark::State& state) {
+    FramesWithScript(state, "until state frame < 0 1000000\n");
+}
+BENCHMARK(BM_FramePollingState)->Unit(benchmark::kMicrosecond);
+
+// A busy script: one finger holding a button while an until looks the controls up by name,
+// reads their text and a state value every frame.
+void BM_FrameHoldingAndPolling(benchmark::State& state) {
+    FramesWithScript(state,
+                     "finger 1 hold BidButton 1000000\n"
+                     "until hidden BidButton or text TimerText == \"0\" or state frame < 0 1000000\n");
 }
 BENCHMARK(BM_FrameHoldingAndPolling)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,19 @@
 
 namespace engine {
 
+namespace {
+
+// Adds the sprite, tint and hit-test setting an image-backed element takes from its settings.
+Image* AddImage(GameObject* go, const UISettings& s) {
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(s.sprite);
+    if (s.color) image->SetColor(*s.color);
+    image->SetRaycastTarget(s.raycastTarget);
+    return image;
+}
+
+}  // namespace
+
 UIBuilder::Parent::Parent(GameObject* object) : transform(object ? object->transform() : nullptr) {}
 UIBuilder::Parent::Parent(const Component* component) : transform(component ? component->transform() : nullptr) {}
 
@@ -50,11 +63,7 @@ Canvas* UIBuilder::WorldCanvas(const std::string& name, Parent parent, Vector2 s
 }
 
 engine::Image* UIBuilder::Image(Parent parent, const UISettings& s) {
-    auto* image = Make(parent, s, "Image")->AddComponent<engine::Image>();
-    image->SetSprite(s.sprite);
-    if (s.color) image->SetColor(*s.color);
-    image->SetRaycastTarget(s.raycastTarget);
-    return image;
+    return AddImage(Make(parent, s, "Image"), s);
 }
 
 void UIBuilder::Style(TextLabel* label, const UISettings& s, TextAlignment alignment) {
@@ -98,12 +107,7 @@ engine::Button* UIBuilder::Button(Parent parent, const UISettings& s) {
 PanelGroup* UIBuilder::Panel(Parent parent, const UISettings& s) {
     GameObject* go = Make(parent, s, "Panel");
     auto* group = go->AddComponent<PanelGroup>();
-    if (!s.sprite.empty() || s.color) {
-        auto* image = go->AddComponent<engine::Image>();
-        image->SetSprite(s.sprite);
-        if (s.color) image->SetColor(*s.color);
-        image->SetRaycastTarget(s.raycastTarget);
-    }
+    if (!s.sprite.empty() || s.color) AddImage(go, s);
     return group;
 }
 
