@@ -222,3 +222,19 @@ TEST_F(VehicleEnterExitHooksTest, TheTutorialAdvancesOnBoardingAtStepFourAndLeav
     ASSERT_EQ(tutorialSteps.size(), 2u);
     EXPECT_FALSE(director->reachedAuctionArea);
 }
+
+TEST_F(VehicleEnterExitHooksTest, GettingOutAfterThePawnShopShowsItsInstruction) {
+    PrefManager::SetIsTutorialCompleted(1);
+    auto* guide = GameObject::Create("Instructions")->AddComponent<InstructionManager>();
+    for (int i = 0; i < 10; ++i) guide->generalInstructionTxtStrs.push_back("instruction " + std::to_string(i));
+    GetIn();
+    hooks->Interact();
+    ASSERT_EQ(enterExit->currentVehicle(), nullptr);
+    EXPECT_EQ(director->instructionTxtStr, "") << "not reached yet: the bar keeps its text";
+
+    director->hasReachedPawnShop = true;
+    GetIn();
+    hooks->Interact();
+    ASSERT_EQ(enterExit->currentVehicle(), nullptr);
+    EXPECT_EQ(director->instructionTxtStr, "instruction 9");
+}
