@@ -22,6 +22,12 @@ public:
     bool shouldActiveVehicleInteractBtn = true;
     /// Set while the tutorial points at the bid button; the turn timer holds meanwhile.
     bool hasPlayerNotBidInTutorial = false;
+    /// An item was picked up during the tutorial and not yet put down.
+    bool pickedForTut = false;
+    /// All the tutorial's items are on the vehicle.
+    bool allPicked = false;
+    /// The dealer conversation has advanced the tutorial.
+    bool pawnShopIntearctTutOnce = false;
     /// The pointer over the bid button, while it is shown.
     engine::Ref<engine::GameObject> spawnedTutorialFaderClone;
 
