@@ -82,15 +82,7 @@ TextLabel* UIBuilder::Text(Parent parent, const UISettings& s) {
 }
 
 engine::Button* UIBuilder::Button(Parent parent, const UISettings& s) {
-    engine::Image* image = Image(parent, {.name = s.name.empty() ? "Button" : s.name,
-                                          .anchor = s.anchor,
-                                          .pivot = s.pivot,
-                                          .position = s.position,
-                                          .size = s.size,
-                                          .sprite = s.sprite,
-                                          .color = s.color,
-                                          .raycastTarget = s.raycastTarget,
-                                          .active = s.active});
+    engine::Image* image = AddImage(Make(parent, s, "Button"), s);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
     if (s.onClick) button->onClick.AddListener(s.onClick);
@@ -112,14 +104,9 @@ PanelGroup* UIBuilder::Panel(Parent parent, const UISettings& s) {
 }
 
 engine::ScrollView* UIBuilder::ScrollView(Parent parent, const UISettings& s) {
-    engine::Image* view = Image(parent, {.name = s.name.empty() ? "ScrollView" : s.name,
-                                         .anchor = s.anchor,
-                                         .pivot = s.pivot,
-                                         .position = s.position,
-                                         .size = s.size,
-                                         .sprite = s.sprite,
-                                         .color = s.color.value_or(Color(0.0f)),
-                                         .active = s.active});
+    // The view is see-through unless it is given a colour.
+    engine::Image* view = AddImage(Make(parent, s, "ScrollView"), s);
+    if (!s.color) view->SetColor(Color(0.0f));
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollView>();
     GameObject* content = Make(view, {.name = "Content", .anchor = Anchor::TopStretch}, "Content");
     content->AddComponent<VerticalLayoutGroup>()->SetStretchChildren(true);
