@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineTest.h"
+#include "support/ScriptRun.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Places.h"
@@ -39,13 +40,8 @@ protected:
     }
 
     /// Parses, checks and runs `text` to its end.
-    std::unique_ptr<ScriptRunner> Run(const std::string& text) {
-        Script script;
-        ScriptError error;
-        EXPECT_TRUE(ScriptParser::Parse(text, script, error)) << error.Describe();
-        auto runner = std::make_unique<ScriptRunner>(std::move(script));
-        EXPECT_TRUE(runner->Check(error)) << error.Describe();
-        runner->RunHeadless();
+    static std::unique_ptr<ScriptRunner> Run(const std::string& text) {
+        auto runner = testing_support::RunScript(text);
         EXPECT_TRUE(runner->finished());
         return runner;
     }

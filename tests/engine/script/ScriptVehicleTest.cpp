@@ -4,8 +4,8 @@
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/VehicleEnterExit.h"
-#include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
+#include "support/ScriptRun.h"
 
 using namespace engine;
 
@@ -40,15 +40,7 @@ protected:
         Seconds(0.5f);
     }
 
-    std::unique_ptr<ScriptRunner> Run(const std::string& text) {
-        Script script;
-        ScriptError error;
-        EXPECT_TRUE(ScriptParser::Parse(text, script, error)) << error.Describe();
-        auto runner = std::make_unique<ScriptRunner>(std::move(script));
-        EXPECT_TRUE(runner->Check(error)) << error.Describe();
-        runner->RunHeadless();
-        return runner;
-    }
+    static std::unique_ptr<ScriptRunner> Run(const std::string& text) { return RunScript(text); }
 
     GameObject* truck = nullptr;
     GameObject* player = nullptr;

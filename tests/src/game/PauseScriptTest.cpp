@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "engine/script/ScriptParser.h"
-#include "engine/script/ScriptRunner.h"
 #include "engine/script/StateReader.h"
 #include "engine/time/Time.h"
 #include "src/auction/ItemGroupLibrary.h"
@@ -15,6 +13,7 @@
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
 #include "support/EngineTest.h"
+#include "support/ScriptRun.h"
 
 using namespace bidtown;
 using namespace engine;
@@ -35,16 +34,7 @@ protected:
         SceneManager::LoadScene("Town");
     }
     /// Runs `text` to its end; empty when it passed, else what the failing step saw.
-    static std::string Run(const std::string& text) {
-        Script script;
-        ScriptError error;
-        if (!ScriptParser::Parse(text, script, error)) return error.Describe();
-        ScriptRunner runner(std::move(script));
-        if (!runner.Check(error)) return error.Describe();
-        runner.RunHeadless();
-        if (!runner.finished()) return "did not finish";
-        return runner.passed() ? "" : runner.failure()->step + ": " + runner.failure()->seen;
-    }
+    static std::string Run(const std::string& text) { return testing_support::ProblemOf(*testing_support::RunScript(text)); }
 };
 
 TEST_F(PauseScriptTest, PauseStopsTheTownsTimeUnderThePanelAndResumeGivesItBack) {
