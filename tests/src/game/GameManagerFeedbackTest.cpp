@@ -3,23 +3,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameClock.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
-#include "support/EngineTest.h"
+#include "support/TownFixture.h"
 
 using namespace bidtown;
 using namespace engine;
@@ -27,15 +23,11 @@ using namespace engine;
 namespace {
 
 /// The real town on a store past the tutorial, so the instruction bar cycles from the start.
-class GameManagerFeedbackTest : public testing_support::EngineTest {
+class GameManagerFeedbackTest : public testing_support::TownFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        OpponentLibrary::RegisterAll();
-        BuildList::Register();
-        PrefManager::SetIsTutorialCompleted(1);
-        SceneManager::LoadScene("Town");
+        TownFixture::SetUp();
+        LoadTownPastTutorial();
         director = GameManager::Instance();
         hub = UIManager::Instance();
         Frames(1);

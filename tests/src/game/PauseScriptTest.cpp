@@ -3,16 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/SceneManager.h"
 #include "engine/script/StateReader.h"
 #include "engine/time/Time.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
-#include "src/game/DirectorStateValues.h"
 #include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
-#include "support/EngineTest.h"
+#include "support/TownFixture.h"
 #include "support/ScriptRun.h"
 
 using namespace bidtown;
@@ -22,16 +17,11 @@ namespace {
 
 /// Scripts on the real town past the tutorial, as `bidtown --headless --scene Town --script`
 /// runs them.
-class PauseScriptTest : public testing_support::EngineTest {
+class PauseScriptTest : public testing_support::TownFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        OpponentLibrary::RegisterAll();
-        BuildList::Register();
-        DirectorStateValues::Register();
-        PrefManager::SetIsTutorialCompleted(1);
-        SceneManager::LoadScene("Town");
+        TownFixture::SetUp();
+        LoadTownPastTutorial();
     }
     /// Runs `text` to its end; empty when it passed, else what the failing step saw.
     static std::string Run(const std::string& text) { return testing_support::ProblemOf(*testing_support::RunScript(text)); }

@@ -11,8 +11,6 @@
 #include "src/auction/AIHandler.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionManager.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidder.h"
 #include "src/auction/TurnManager.h"
@@ -23,26 +21,20 @@
 #include "src/player/PlayerTriggerDetection.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
-#include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
-#include "support/EngineTest.h"
+#include "support/TownFixture.h"
 
 using namespace bidtown;
 using namespace engine;
-using testing_support::EngineTest;
 
 namespace {
 
-class TownAuctionStartTest : public EngineTest {
+class TownAuctionStartTest : public testing_support::TownFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        OpponentLibrary::RegisterAll();
-        BuildList::Register();
-        PrefManager::SetIsTutorialCompleted(1);
+        TownFixture::SetUp();
         PrefManager::SetTotalCash(1000);
-        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        LoadTownPastTutorial();
         Frames(1);
     }
     /// Chooses the first area, stands the player's model on the chosen unit's start point (its

@@ -12,7 +12,7 @@
 #include "src/player/FirstPersonController.h"
 #include "src/player/VehicleEnterExitHooks.h"
 #include "src/ui/UIManager.h"
-#include "TownFixture.h"
+#include "support/TownFixture.h"
 
 using namespace bidtown;
 using namespace engine;
@@ -29,6 +29,7 @@ protected:
 TEST_F(TownPlayerTest, AFreshStoreLooksWithSensitivityTenAndAStoredOneIsKept) {
     ASSERT_FALSE(PlayerPrefs::HasKey(PrefManager::sensitivityValueStr));
     LoadTown();
+    UseStandInPedals();
     Frames(1);
     EXPECT_EQ(PrefManager::LookSensitivityValue(), 10.0f);
     EXPECT_EQ(Player()->GetComponent<CameraLook>()->rotationSpeed, 10.0f);
@@ -37,13 +38,14 @@ TEST_F(TownPlayerTest, AFreshStoreLooksWithSensitivityTenAndAStoredOneIsKept) {
     SetUp();
     PrefManager::SetLookSensitivityValue(4.0f);
     LoadTown();
+    UseStandInPedals();
     Frames(1);
     EXPECT_EQ(Player()->GetComponent<CameraLook>()->rotationSpeed, 4.0f);
 }
 
 TEST_F(TownPlayerTest, ThePlayerWalksOnTheGroundAndGetsIntoTheTruckAtItsDoor) {
-    PrefManager::SetIsTutorialCompleted(1);
-    LoadTown();
+    LoadTownPastTutorial();
+    UseStandInPedals();
     bool offered = false;
     UIManager::OnPlayerVehicleInteraction.Add(Player(), [&](bool v) { offered = v; });
     Frames(2);
@@ -74,8 +76,8 @@ TEST_F(TownPlayerTest, ThePlayerWalksOnTheGroundAndGetsIntoTheTruckAtItsDoor) {
 }
 
 TEST_F(TownPlayerTest, DrivingThroughTheFirstAreasGateRecordsTheArea) {
-    PrefManager::SetIsTutorialCompleted(1);
-    LoadTown();
+    LoadTownPastTutorial();
+    UseStandInPedals();
     truck->driver = GameObject::Find("TestPedals");
     Transform* entrance = Record().auctionAreaEntranceTriggers[0]->transform();
     const Vector3 into = entrance->forward();

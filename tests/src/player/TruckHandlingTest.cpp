@@ -9,7 +9,7 @@
 #include "engine/physics/VehicleController.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
-#include "TownFixture.h"
+#include "support/TownFixture.h"
 
 using namespace bidtown;
 using namespace engine;
@@ -21,8 +21,8 @@ class TruckHandlingTest : public testing_support::TownFixture {
 protected:
     void SetUp() override {
         TownFixture::SetUp();
-        PrefManager::SetIsTutorialCompleted(1);
-        LoadTown();
+        LoadTownPastTutorial();
+        UseStandInPedals();
         truck->driver = GameObject::Find("TestPedals");
         PlaceTruck({3.0f, 0.0f, -70.0f}, Math::Forward);
         Seconds(1.0f);

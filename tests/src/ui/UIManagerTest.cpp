@@ -4,23 +4,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NavigationHUD.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/PanelGroup.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/PanelBackButton.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
-#include "support/EngineTest.h"
+#include "support/TownFixture.h"
 
 using namespace bidtown;
 using namespace engine;
@@ -60,16 +56,10 @@ TEST(PanelBackButtonGuidance, TheAreaPanelsBackButtonMovesTheGuidanceByWhereTheP
 }
 
 /// The real town's hub and director.
-class UIManagerTest : public testing_support::EngineTest {
+class UIManagerTest : public testing_support::TownFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        OpponentLibrary::RegisterAll();
-        BuildList::Register();
-    }
     void LoadTown() {
-        SceneManager::LoadScene("Town");
+        TownFixture::LoadTown();
         Frames(1);
         hub = UIManager::Instance();
         director = GameManager::Instance();

@@ -7,7 +7,9 @@
 #include "engine/physics/VehicleController.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
+#include "src/game/DirectorStateValues.h"
 #include "src/game/GameManager.h"
+#include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
@@ -16,8 +18,8 @@
 
 namespace testing_support {
 
-/// The real town, loaded by name, with four stand-in driving buttons that the interface hub
-/// and the truck both hold (as the HUD's are). Set the store before LoadTown.
+/// The real town, loaded by name as the game loads it, with its content and script state
+/// values registered. Set the store before LoadTown.
 class TownFixture : public EngineTest {
 protected:
     void SetUp() override {
@@ -25,9 +27,17 @@ protected:
         bidtown::ItemGroupLibrary::RegisterAll();
         bidtown::OpponentLibrary::RegisterAll();
         bidtown::BuildList::Register();
+        bidtown::DirectorStateValues::Register();
     }
-    void LoadTown() {
-        engine::SceneManager::LoadScene("Town");
+    static void LoadTown() { engine::SceneManager::LoadScene("Town"); }
+    /// The town as a player who has finished the tutorial finds it.
+    static void LoadTownPastTutorial() {
+        bidtown::PrefManager::SetIsTutorialCompleted(1);
+        LoadTown();
+    }
+    /// Gives the interface hub and the truck four stand-in driving buttons that both hold (as
+    /// the HUD's are), for tests that press them directly.
+    void UseStandInPedals() {
         truck = bidtown::GameManager::Instance()->vehicleController.Get();
         body = truck->body();
         bidtown::UIManager* ui = bidtown::UIManager::Instance();
