@@ -26,6 +26,7 @@
 #include "src/world/MainMenuScenePictures.h"
 #include "src/world/SceneLoaderBuilder.h"
 #include "src/world/Scenery.h"
+#include "src/world/WorldKit.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ void BuildCameraAndSun() {
 /// truck parked at the kerb, trees, lamps and hills behind.
 void BuildBackdrop() {
     Transform* t = GameObject::Create("Backdrop")->transform();
-    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 40.0f}, {400.0f, 0.2f, 300.0f}, kGrass);
+    WorldKit::Shape(PrimitiveType::Box, "Ground", t, {0.0f, -0.1f, 40.0f}, {400.0f, 0.2f, 300.0f}, kGrass);
     Scenery::Road(t, {0.0f, 0.0f, 20.0f}, 0.0f, 90.0f, 7.0f);
     Scenery::Road(t, {0.0f, 0.0f, 30.0f}, 90.0f, 120.0f, 7.0f);
 

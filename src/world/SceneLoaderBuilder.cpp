@@ -16,6 +16,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "src/scenes/SceneLoadManager.h"
 #include "src/world/Scenery.h"
+#include "src/world/WorldKit.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ const Color kAccent{0.98f, 0.62f, 0.15f, 1.0f};
 GameObject* TownModel() {
     GameObject* root = GameObject::Create("LoadingTownModel");
     Transform* t = root->transform();
-    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 0.0f}, {16.0f, 0.2f, 13.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
+    WorldKit::Shape(PrimitiveType::Box, "Ground", t, {0.0f, -0.1f, 0.0f}, {16.0f, 0.2f, 13.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
     Scenery::Road(t, {0.0f, 0.0f, -3.5f}, 90.0f, 16.0f, 4.0f);
     Scenery::StorageRow(t, {0.0f, 0.0f, 3.0f}, 180.0f, 3, kAccent);
     Scenery::Truck(t, {-2.0f, 0.0f, -3.5f}, 90.0f, {0.80f, 0.18f, 0.16f, 1.0f});
@@ -44,7 +45,7 @@ GameObject* TownModel() {
 GameObject* MenuModel() {
     GameObject* root = GameObject::Create("LoadingMenuModel");
     Transform* t = root->transform();
-    Scenery::Block(t, "Ground", PrimitiveType::Box, {0.0f, -0.1f, 0.0f}, {16.0f, 0.2f, 13.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
+    WorldKit::Shape(PrimitiveType::Box, "Ground", t, {0.0f, -0.1f, 0.0f}, {16.0f, 0.2f, 13.0f}, {0.47f, 0.66f, 0.36f, 1.0f});
     Scenery::Hill(t, {0.0f, 0.0f, 6.5f}, {16.0f, 3.5f, 3.0f}, {0.40f, 0.60f, 0.32f, 1.0f});
     Scenery::Road(t, {0.0f, 0.0f, -4.0f}, 90.0f, 16.0f, 4.0f);
     Scenery::House(t, {-4.0f, 0.0f, 2.0f}, 180.0f, {5.0f, 3.4f, 4.5f}, {0.95f, 0.86f, 0.62f, 1.0f}, {0.70f, 0.25f, 0.20f, 1.0f});

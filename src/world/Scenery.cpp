@@ -54,11 +54,6 @@ void ShopFront(Transform* t, const HouseStyle& style) {
 
 }  // namespace
 
-GameObject* Scenery::Block(Transform* parent, const std::string& name, PrimitiveType type, Vector3 at, Vector3 size,
-                           Color color) {
-    return WorldKit::Shape(type, name, parent, at, size, color);
-}
-
 GameObject* Scenery::Piece(Transform* parent, const std::string& name, Vector3 at, float yaw) {
     return WorldKit::Node(name, parent, at, {0.0f, yaw, 0.0f});
 }
@@ -103,34 +98,34 @@ void Scenery::Hill(Transform* parent, Vector3 at, Vector3 size, Color color, flo
 
 void Scenery::Road(Transform* parent, Vector3 at, float yaw, float length, float width) {
     Transform* t = Piece(parent, "Road", at, yaw)->transform();
-    Block(t, "Asphalt", PrimitiveType::Box, {0.0f, 0.01f, 0.0f}, {width, 0.02f, length}, {0.26f, 0.27f, 0.29f, 1.0f});
+    WorldKit::Shape(PrimitiveType::Box, "Asphalt", t, {0.0f, 0.01f, 0.0f}, {width, 0.02f, length}, {0.26f, 0.27f, 0.29f, 1.0f});
     for (int side : {-1, 1})
-        Block(t, "Pavement", PrimitiveType::Box, {side * (width * 0.5f + 1.0f), 0.06f, 0.0f}, {2.0f, 0.12f, length},
+        WorldKit::Shape(PrimitiveType::Box, "Pavement", t, {side * (width * 0.5f + 1.0f), 0.06f, 0.0f}, {2.0f, 0.12f, length},
               {0.74f, 0.72f, 0.68f, 1.0f});
     for (float z = -length * 0.5f + 2.0f; z < length * 0.5f - 1.0f; z += 6.0f)
-        Block(t, "Marking", PrimitiveType::Box, {0.0f, 0.025f, z}, {0.18f, 0.02f, 3.0f}, {0.97f, 0.93f, 0.75f, 1.0f});
+        WorldKit::Shape(PrimitiveType::Box, "Marking", t, {0.0f, 0.025f, z}, {0.18f, 0.02f, 3.0f}, {0.97f, 0.93f, 0.75f, 1.0f});
 }
 
 void Scenery::StorageRow(Transform* parent, Vector3 at, float yaw, int units, Color doors) {
     Transform* t = Piece(parent, "StorageRow", at, yaw)->transform();
     const float pitch = 4.0f, width = units * pitch;
-    Block(t, "Block", PrimitiveType::Box, {0.0f, 1.6f, 0.0f}, {width, 3.2f, 4.0f}, {0.84f, 0.82f, 0.77f, 1.0f});
-    Block(t, "Roof", PrimitiveType::Box, {0.0f, 3.3f, 0.3f}, {width + 0.4f, 0.2f, 4.8f}, {0.42f, 0.45f, 0.50f, 1.0f});
+    WorldKit::Shape(PrimitiveType::Box, "Block", t, {0.0f, 1.6f, 0.0f}, {width, 3.2f, 4.0f}, {0.84f, 0.82f, 0.77f, 1.0f});
+    WorldKit::Shape(PrimitiveType::Box, "Roof", t, {0.0f, 3.3f, 0.3f}, {width + 0.4f, 0.2f, 4.8f}, {0.42f, 0.45f, 0.50f, 1.0f});
     for (int i = 0; i < units; ++i) {
         const float x = -width * 0.5f + pitch * (i + 0.5f);
-        Block(t, "Door", PrimitiveType::Box, {x, 1.3f, 2.03f}, {3.0f, 2.6f, 0.06f}, doors);
+        WorldKit::Shape(PrimitiveType::Box, "Door", t, {x, 1.3f, 2.03f}, {3.0f, 2.6f, 0.06f}, doors);
         for (float y = 0.4f; y < 2.6f; y += 0.45f)
-            Block(t, "Rib", PrimitiveType::Box, {x, y, 2.07f}, {3.0f, 0.05f, 0.03f}, WorldKit::Shade(doors, 0.82f));
+            WorldKit::Shape(PrimitiveType::Box, "Rib", t, {x, y, 2.07f}, {3.0f, 0.05f, 0.03f}, WorldKit::Shade(doors, 0.82f));
     }
 }
 
 void Scenery::Truck(Transform* parent, Vector3 at, float yaw, Color body) {
     Transform* t = Piece(parent, "Truck", at, yaw)->transform();
-    Block(t, "Chassis", PrimitiveType::Box, {0.0f, 0.75f, 0.0f}, {1.9f, 0.6f, 5.0f}, body);
-    Block(t, "Cab", PrimitiveType::Box, {0.0f, 1.45f, 0.9f}, {1.8f, 0.9f, 1.7f}, body);
-    Block(t, "Windscreen", PrimitiveType::Box, {0.0f, 1.5f, 1.76f}, {1.6f, 0.6f, 0.04f}, kGlass);
+    WorldKit::Shape(PrimitiveType::Box, "Chassis", t, {0.0f, 0.75f, 0.0f}, {1.9f, 0.6f, 5.0f}, body);
+    WorldKit::Shape(PrimitiveType::Box, "Cab", t, {0.0f, 1.45f, 0.9f}, {1.8f, 0.9f, 1.7f}, body);
+    WorldKit::Shape(PrimitiveType::Box, "Windscreen", t, {0.0f, 1.5f, 1.76f}, {1.6f, 0.6f, 0.04f}, kGlass);
     for (int side : {-1, 1})
-        Block(t, "BedSide", PrimitiveType::Box, {side * 0.9f, 1.25f, -1.3f}, {0.1f, 0.4f, 2.4f}, WorldKit::Shade(body, 0.85f));
+        WorldKit::Shape(PrimitiveType::Box, "BedSide", t, {side * 0.9f, 1.25f, -1.3f}, {0.1f, 0.4f, 2.4f}, WorldKit::Shade(body, 0.85f));
     for (int side : {-1, 1})
         for (float z : {1.5f, -1.6f})
             WorldKit::Shape(PrimitiveType::Cylinder, "Wheel", t, {side * 0.95f, 0.42f, z}, {0.84f, 0.3f, 0.84f}, kTyre,

@@ -30,9 +30,6 @@ struct HouseStyle {
 /// the vertical, its front along +Z before the turn.
 class Scenery {
 public:
-    /// One coloured primitive of `size` metres (cylinders: height along Y) centred at `at`.
-    static engine::GameObject* Block(engine::Transform* parent, const std::string& name, engine::PrimitiveType type,
-                                     engine::Vector3 at, engine::Vector3 size, engine::Color color);
     /// A piece's root object.
     static engine::GameObject* Piece(engine::Transform* parent, const std::string& name, engine::Vector3 at, float yaw);
 
