@@ -1,32 +1,24 @@
 #include "engine/platform/PlayerPrefs.h"
 
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <variant>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
-#include "engine/platform/JsonReader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PrefsFile.h"
 
 namespace engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = PrefsFile::Value;
 
 struct Store {
     bool loaded = false;
     unsigned generation = 0;
     std::string path;
-    std::map<std::string, Value, std::less<>> values;
+    PrefsFile::Values values;
     bool dirty = false;           // memory differs from the file
     bool changedThisFrame = false;
     bool readOnly = false;        // the file could not be moved aside; never overwrite it
@@ -73,30 +65,6 @@ void KeepCopy(Store& s, const std::string& text) {
     }
 }
 
-bool ParseEntry(const JsonValue& entry, Value& out) {
-    if (!entry.json().is_object() || entry.Size() != 1) return false;
-    const std::string& type = entry.json().begin().key();
-    JsonValue v = entry.Member(type);
-    if (type == "int" && v.json().is_number()) {
-        auto i = v.Whole(INT32_MIN, INT32_MAX);
-        if (!i) return false;
-        out = static_cast<int>(*i);
-    } else if (type == "float" && v.json().is_number()) {
-        out = v.json().get<float>();
-    } else if (type == "float" && v.json().is_string()) {
-        const std::string& t = v.json().get_ref<const std::string&>();
-        if (t == "NaN") out = NAN;
-        else if (t == "Infinity") out = INFINITY;
-        else if (t == "-Infinity") out = -INFINITY;
-        else return false;
-    } else if (type == "string" && v.json().is_string()) {
-        out = v.json().get<std::string>();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void Changed(Store& s) {
     s.dirty = true;
     s.changedThisFrame = true;
@@ -116,23 +84,16 @@ Store& Loaded() {
         Quarantine(s, File::lastError());
         return s;
     }
-    JsonReader reader("prefs.json");
-    if (!reader.Parse(text) || !reader.Root().json().is_object()) {
-        Quarantine(s, reader.ok() ? "not a JSON object" : reader.FirstError());
+    std::string error;
+    auto contents = PrefsFile::Read(text, &error);
+    if (!contents) {
+        Quarantine(s, error);
         return s;
     }
-    JsonValue root = reader.Root();
-    bool dropped = false;
-    for (auto it = root.json().begin(); it != root.json().end(); ++it) {
-        Value v;
-        if (ParseEntry(root.Member(it.key()), v)) {
-            s.values.emplace(it.key(), std::move(v));
-        } else {
-            dropped = true;
-            Log::Warning("Preferences file '" + s.path + "': skipped the unreadable entry '" + it.key() + "'");
-        }
-    }
-    if (dropped) {
+    s.values = std::move(contents->values);
+    for (const std::string& key : contents->dropped)
+        Log::Warning("Preferences file '" + s.path + "': skipped the unreadable entry '" + key + "'");
+    if (!contents->dropped.empty()) {
         KeepCopy(s, text);
         // Rewritten without the dropped entries, so the copy is made once, not at every start.
         if (!s.readOnly) Changed(s);
@@ -211,20 +172,7 @@ bool PlayerPrefs::Save() {
     Store& s = Loaded();
     if (!s.dirty) return true;
     if (s.readOnly) return false;
-    nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : s.values) {
-        if (const int* i = std::get_if<int>(&value)) {
-            root[key] = {{"int", *i}};
-        } else if (const float* f = std::get_if<float>(&value)) {
-            if (std::isfinite(*f)) root[key] = {{"float", *f}};
-            else root[key] = {{"float", std::isnan(*f) ? "NaN" : (*f > 0 ? "Infinity" : "-Infinity")}};
-        } else {
-            root[key] = {{"string", std::get<std::string>(value)}};
-        }
-    }
-    // Keys and strings may hold any bytes; bad UTF-8 is replaced rather than failing the save.
-    std::string text = root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    text.push_back('\n');
+    std::string text = PrefsFile::Write(s.values);
     DataFolder::ConfigPath();  // make the folder if it went away
     if (!File::WriteAllText(s.path, text)) return false;
     s.dirty = false;

@@ -144,6 +144,20 @@ public:
                             " to " + std::to_string(high)};
         return n;
     }
+    /// Counts a level of a condition (an atom, inside its parentheses and `not`s): each costs
+    /// stack to read, check and evaluate, so a line cannot nest without end.
+    void Enter() {
+        if (++depth_ > ScriptParser::kMaxConditionDepth)
+            throw Malformed{"the condition nests deeper than " + std::to_string(ScriptParser::kMaxConditionDepth) +
+                            " levels of parentheses and not"};
+    }
+    void Leave() { --depth_; }
+    /// Counts an `and` or `or`; each nests the condition one level further.
+    void Join() {
+        if (++joins_ >= ScriptParser::kMaxConditionTerms)
+            throw Malformed{"the condition joins more than " + std::to_string(ScriptParser::kMaxConditionTerms) +
+                            " terms with and and or"};
+    }
     /// The next token read as a number, when it is one (an optional trailing duration).
     bool NextIsNumber() const { return Peek() && PlainNumber(*Peek()).has_value(); }
     void ExpectEnd() {
@@ -153,6 +167,8 @@ public:
 private:
     std::vector<Token> tokens_;
     std::size_t next_ = 0;
+    int depth_ = 0;
+    int joins_ = 0;
 };
 
 CompareOp Comparison(Cursor& in, bool allowOrder, bool allowContains) {
@@ -192,7 +208,9 @@ nlohmann::json StateLiteral(Cursor& in) {
 
 ScriptCondition Or(Cursor& in);
 
-ScriptCondition Atom(Cursor& in) {
+ScriptCondition Atom(Cursor& in);
+
+ScriptCondition AtomInside(Cursor& in) {
     using K = ScriptCondition::Kind;
     ScriptCondition c;
     Token t = in.Take("a condition");
@@ -240,6 +258,13 @@ ScriptCondition Atom(Cursor& in) {
     return c;
 }
 
+ScriptCondition Atom(Cursor& in) {
+    in.Enter();
+    ScriptCondition c = AtomInside(in);
+    in.Leave();
+    return c;
+}
+
 ScriptCondition Combine(ScriptCondition::Kind kind, ScriptCondition left, ScriptCondition right) {
     ScriptCondition c;
     c.kind = kind;
@@ -252,6 +277,7 @@ ScriptCondition And(Cursor& in) {
     ScriptCondition c = Atom(in);
     while (in.PeekWord("and")) {
         in.Take("and");
+        in.Join();
         c = Combine(ScriptCondition::Kind::And, std::move(c), Atom(in));
     }
     return c;
@@ -261,6 +287,7 @@ ScriptCondition Or(Cursor& in) {
     ScriptCondition c = And(in);
     while (in.PeekWord("or")) {
         in.Take("or");
+        in.Join();
         c = Combine(ScriptCondition::Kind::Or, std::move(c), And(in));
     }
     return c;

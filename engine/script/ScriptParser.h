@@ -19,6 +19,11 @@ public:
 
     /// Seconds an `until` without a timeout waits.
     static constexpr float kDefaultUntilTimeout = 10.0f;
+    /// A condition nests at most this deep in parentheses and `not`s, and joins at most
+    /// kMaxConditionTerms terms with `and` and `or`, so that reading, checking and evaluating
+    /// it stays within the stack.
+    static constexpr int kMaxConditionDepth = 32;
+    static constexpr int kMaxConditionTerms = 64;
     /// Fingers are 0 to kFingers - 1.
     static constexpr int kFingers = 10;
 };

@@ -56,9 +56,11 @@ void Button::OnPointerUp(const PointerEventData& data) {
     auto it = std::find(pointers_.begin(), pointers_.end(), data.pointerId);
     if (it == pointers_.end()) return;
     pointers_.erase(it);
-    armed_.push_back(data.pointerId);
     RefreshTint();
-    if (pointers_.empty()) onRelease.Invoke();
+    // Fingers that overlap on it are one press: it comes up, and may click, with the last.
+    if (!pointers_.empty()) return;
+    armed_.push_back(data.pointerId);
+    onRelease.Invoke();
 }
 
 void Button::OnPointerClick(const PointerEventData& data) {

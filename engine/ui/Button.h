@@ -13,7 +13,9 @@ class Graphic;
 
 /// A pressable element. It fires onClick when a pointer that pressed it is released over it
 /// while it is interactable; onPress and onRelease report the finger going down and up (for
-/// hold-to-drive controls). Its target graphic is tinted by state: normal, pressed, disabled.
+/// hold-to-drive controls). Fingers whose presses overlap make one press: onPress with the
+/// first, onRelease with the last, and a click only when the last lifts over it. Its target
+/// graphic is tinted by state: normal, pressed, disabled.
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     struct Colors {

@@ -90,6 +90,8 @@ std::optional<ItemPartShape> ParseShape(const std::string& name) {
     return std::nullopt;
 }
 
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 /// Axis-aligned bounds of the model in item space, rotated parts included.
 void ModelBounds(const std::vector<ItemModelPart>& parts, Vector3& center, Vector3& size) {
     Vector3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -141,7 +143,13 @@ void ReadBody(const JsonValue& itemJson, ItemDefinition& item) {
     if (!body.Object()) return;
     body.WarnUnknown({"mass", "collider"});
     item.mass = Number(body, "mass", true, 1.0f, true);
-    if (!item.model.empty()) ModelBounds(item.model, item.colliderCenter, item.colliderSize);
+    if (!item.model.empty()) {
+        ModelBounds(item.model, item.colliderCenter, item.colliderSize);
+        // Parts each within the float range can still reach past it together; the physics and
+        // the renderer would get an infinite box.
+        if (!Finite(item.colliderCenter) || !Finite(item.colliderSize))
+            itemJson.Member("model").Error("must fit in a box of finite size");
+    }
     JsonValue collider = body.Member("collider");
     if (!collider || !collider.Object()) return;
     collider.WarnUnknown({"center", "size"});

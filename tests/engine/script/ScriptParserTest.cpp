@@ -135,3 +135,48 @@ TEST(ScriptParserTest, ScrambledLinesParseOrFailWithALine) {
 }
 
 }  // namespace
+
+namespace {
+
+/// `count` copies of `piece`, then `tail`.
+std::string Repeat(const std::string& piece, int count, const std::string& tail = "") {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += piece;
+    return s + tail;
+}
+
+// A line that nests without end once overflowed the stack while it was read; a condition deep
+// enough for any real script still reads.
+TEST(ScriptParserTest, ConditionsNestOnlySoDeep) {
+    const int depth = ScriptParser::kMaxConditionDepth;
+    const int terms = ScriptParser::kMaxConditionTerms;
+    struct Row {
+        std::string line;
+        const char* reason;  // null: it reads
+    };
+    const Row rows[] = {
+        {"until " + Repeat("(", 100000), "nests deeper than 32 levels"},
+        {"until " + Repeat("not ", 100000), "nests deeper than 32 levels"},
+        {"until " + Repeat("visible A and ", 100000, "visible A"), "joins more than 64 terms"},
+        {"until " + Repeat("(", depth - 1, "visible A") + Repeat(")", depth - 1), nullptr},
+        {"until " + Repeat("(", depth, "visible A") + Repeat(")", depth), "nests deeper"},
+        {"until " + Repeat("not ", depth - 1, "visible A"), nullptr},
+        {"until " + Repeat("visible A or ", terms - 1, "visible A"), nullptr},
+        {"until " + Repeat("visible A or ", terms, "visible A"), "joins more than 64 terms"},
+    };
+    for (const Row& row : rows) {
+        Script script;
+        ScriptError error;
+        const bool read = ScriptParser::Parse("frames 1\n" + row.line + "\n", script, error);
+        const std::string shown = row.line.substr(0, 40);
+        if (!row.reason) {
+            EXPECT_TRUE(read) << shown << " gave: " << error.message;
+            continue;
+        }
+        ASSERT_FALSE(read) << shown;
+        EXPECT_EQ(error.line, 2) << shown;
+        EXPECT_NE(error.message.find(row.reason), std::string::npos) << shown << " gave: " << error.message;
+    }
+}
+
+}  // namespace

@@ -251,3 +251,44 @@ TEST_F(UiTest, QueuedPressesSeeEveryChangeSinceTheLastLayout) {
     EXPECT_EQ(frontCount.presses, frontBefore + 1) << "the second press lands on the cover";
     EXPECT_EQ(ui().PressedObject(2), cover->gameObject());
 }
+
+// A second finger on a button the first holds (a thumb on the gas, the other hand joining it)
+// must neither press it again nor let it go early, and the two make one click.
+TEST_F(UiTest, FingersOverlappingOnAButtonMakeOnePress) {
+    Button* button = ButtonAt("Gas", {0, 0}, {200, 200});
+    const Vector2 off = kCentre + Vector2(400, 0);
+    struct Row {
+        const char* name;
+        Vector2 firstLift, secondLift;
+        int clicks;
+    };
+    const Row rows[] = {
+        {"both lift over it", kCentre, kCentre, 1},
+        {"the last lifts away from it", kCentre, off, 0},
+        {"the first lifts away, the last over it", off, kCentre, 1},
+    };
+    for (const Row& row : rows) {
+        button->onClick.RemoveAllListeners();
+        button->onPress.RemoveAllListeners();
+        button->onRelease.RemoveAllListeners();
+        Counter count;
+        count.Watch(button);
+        ui().QueuePress(1, kCentre);
+        ui().QueuePress(2, kCentre);
+        Frames(1);
+        EXPECT_EQ(count.presses, 1) << row.name;
+        ui().QueueDrag(1, row.firstLift);
+        ui().QueueRelease(1, row.firstLift);
+        Frames(1);
+        EXPECT_TRUE(button->isPressed()) << row.name << ": the second finger still holds it";
+        EXPECT_EQ(count.releases, 0) << row.name;
+        EXPECT_EQ(count.clicks, 0) << row.name;
+        ui().QueueDrag(2, row.secondLift);
+        ui().QueueRelease(2, row.secondLift);
+        Frames(1);
+        EXPECT_FALSE(button->isPressed()) << row.name;
+        EXPECT_EQ(count.presses, 1) << row.name;
+        EXPECT_EQ(count.releases, 1) << row.name;
+        EXPECT_EQ(count.clicks, row.clicks) << row.name;
+    }
+}

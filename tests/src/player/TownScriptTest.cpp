@@ -18,4 +18,14 @@ TEST_F(TownScriptTest, APlayerWalksToTheTruckDrivesToTheFirstAreaGetsOutAndPause
     EXPECT_EQ(Run("walk_drive_to_area1"), 0) << errors;
 }
 
+// Two fingers at once, as a phone is held: each gesture goes on while the other acts.
+TEST_F(TownScriptTest, TwoFingersWalkWhileLookingAndHoldTheGasWhileSteering) {
+    EXPECT_EQ(Run("walk_while_looking"), 0) << errors;
+    EXPECT_EQ(Run("gas_while_steering"), 0) << errors;
+}
+
+TEST_F(TownScriptTest, ASecondFingerOnAHeldControlNeitherReleasesNorPressesItAgain) {
+    EXPECT_EQ(Run("second_finger_on_held_control"), 0) << errors;
+}
+
 }  // namespace
