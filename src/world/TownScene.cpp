@@ -171,7 +171,10 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         director.auctionStartPoints.push_back(built.startPoints);
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
-        Places::Add("Area" + std::to_string(area + 1) + "Gate", built.entranceTrigger->transform());
+        const std::string name = "Area" + std::to_string(area + 1);
+        Places::Add(name + "Gate", built.entranceTrigger->transform());
+        for (std::size_t unit = 0; unit < built.startPoints.auctionStartPoints.size(); ++unit)
+            Places::Add(name + "Unit" + std::to_string(unit + 1) + "Start", built.startPoints.auctionStartPoints[unit].Get());
     }
 }
 
