@@ -44,7 +44,6 @@
 #include "src/world/TownDecorationBuilder.h"
 #include "src/world/TownGroundBuilder.h"
 #include "src/world/TownPlan.h"
-#include "src/world/TownAuctionHooks.h"
 #include "src/world/TownRecord.h"
 #include "src/world/TruckBuilder.h"
 #include "src/world/WorldKit.h"
@@ -124,7 +123,6 @@ GameManager* PlaceManagers() {
     auction->playerMaxBidIncrementAmount = kPlayerMaxBidIncrement;
     GameObject::Create("AIBidManager", t)->AddComponent<AIBidManager>()->auctionManager = auction;
     GameObject::Create("TurnManager", t)->AddComponent<TurnManager>()->auctionManager = auction;
-    GameObject::Create("AuctionHooks", t)->AddComponent<TownAuctionHooks>();
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;
