@@ -20,6 +20,7 @@
 #include "engine/platform/Random.h"
 #include "engine/script/ScriptSession.h"
 #include "engine/time/Time.h"
+#include "src/auction/AuctionStateValues.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
 #include "src/game/DirectorStateValues.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     bidtown::BuildList::Register();
     bidtown::ProgressStateValues::Register();
     bidtown::DirectorStateValues::Register();
+    bidtown::AuctionStateValues::Register();
     bidtown::MenuStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";

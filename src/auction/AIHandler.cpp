@@ -13,7 +13,6 @@
 #include "engine/ui/TextLabel.h"
 #include "src/audio/SoundManager.h"
 #include "src/auction/AIBidManager.h"
-#include "src/auction/AuctionHooks.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/TurnManager.h"
@@ -84,10 +83,11 @@ engine::Routine AIHandler::PlaceAIBidWithDelay(float /*amountToBid*/) {
     };
     while (finalTurnRuns()) co_await engine::NextFrame();
     GameManager* director = GameManager::Instance();
-    AuctionHooks* hooks = AuctionHooks::Instance();
-    if (hooks && director && director->auctionHolderCharacterClone)
-        hooks->SetBidderAnimState(true, director->auctionHolderCharacterClone->GetComponentInChildren<engine::Animator>());
-    if (hooks) hooks->SetBidderAnimState(false, GetComponentInChildren<engine::Animator>());
+    if (director) {
+        if (director->auctionHolderCharacterClone)
+            director->SetBidderAnimState(true, director->auctionHolderCharacterClone->GetComponentInChildren<engine::Animator>());
+        director->SetBidderAnimState(false, GetComponentInChildren<engine::Animator>());
+    }
     SetAIBidAmountTxtRot();
     const float target = CurrentBid() + ItemsPriceCalculationHandler::AIBidIncrementalAmount();
     if (currentBidAmount < target) currentBidAmount = target;
@@ -128,9 +128,9 @@ void AIHandler::SetAIBidAmountTxtRot() {
 void AIHandler::SetBidOutPanelActiveState(float alpha) { ShowBidLabel(alpha, true); }
 
 void AIHandler::ShowBidLabel(float alpha, bool outOfBid) {
-    if (AuctionHooks* hooks = AuctionHooks::Instance())
-        hooks->SetBidAmountTxtView(aiBidAmountCanvasGroup.Get(), alpha, aiBidAmountTxt.Get(), aiBidAmountTitleTxt.Get(),
-                                   currentBidAmount, outOfBid);
+    if (UIManager* ui = UIManager::Instance())
+        ui->SetBidAmountTxtView(aiBidAmountCanvasGroup.Get(), alpha, aiBidAmountTxt.Get(), aiBidAmountTitleTxt.Get(),
+                                currentBidAmount, outOfBid);
 }
 
 }  // namespace bidtown

@@ -3,7 +3,6 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/PanelGroup.h"
 #include "src/audio/SoundManager.h"
-#include "src/auction/AuctionHooks.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidderCharacter.h"
@@ -47,12 +46,11 @@ void PlayerBidder::TakeTurn() {
 void PlayerBidder::SetWhenPlayerBidSetting() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMaleAIBiddingVoiceOverSound();
     GameManager* director = GameManager::Instance();
-    if (AuctionHooks* hooks = AuctionHooks::Instance(); hooks && director) {
+    if (director) {
         if (director->playerModelClone)
-            hooks->SetBidderAnimState(false, director->playerModelClone->GetComponentInChildren<engine::Animator>());
+            director->SetBidderAnimState(false, director->playerModelClone->GetComponentInChildren<engine::Animator>());
         if (director->auctionHolderCharacterClone)
-            hooks->SetBidderAnimState(true,
-                                      director->auctionHolderCharacterClone->GetComponentInChildren<engine::Animator>());
+            director->SetBidderAnimState(true, director->auctionHolderCharacterClone->GetComponentInChildren<engine::Animator>());
     }
     if (!playerBidderCharacter) return;
     playerBidderCharacter->SetPlayerBidAmountTxtView(currentBidAmount);

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/TextLabel.h"
-#include "src/auction/AuctionHooks.h"
+#include "src/ui/UIManager.h"
 
 namespace bidtown {
 
@@ -19,9 +19,9 @@ void PlayerBidderCharacter::Start() {
 }
 
 void PlayerBidderCharacter::SetPlayerBidAmountTxtView(float bidAmountTxt) {
-    if (AuctionHooks* hooks = AuctionHooks::Instance())
-        hooks->SetBidAmountTxtView(playerBidAmountPanelCanvasGroup.Get(), 1.0f, playerBidAmountTxt.Get(),
-                                   playerBidAmountTitleTxt.Get(), bidAmountTxt, false);
+    if (UIManager* ui = UIManager::Instance())
+        ui->SetBidAmountTxtView(playerBidAmountPanelCanvasGroup.Get(), 1.0f, playerBidAmountTxt.Get(),
+                                playerBidAmountTitleTxt.Get(), bidAmountTxt, false);
     engine::CameraRig* rig = engine::CameraRig::Find();
     engine::Camera* camera = rig ? rig->OutputCamera() : nullptr;
     if (!camera || !playerBidAmountImgContainer) return;
@@ -36,9 +36,9 @@ engine::Routine PlayerBidderCharacter::SetPlayerBidAmountPanelStatus() {
     engine::Ref<PlayerBidderCharacter> self = this;
     co_await engine::WaitSeconds(1.0f);
     if (!self) co_return;
-    if (AuctionHooks* hooks = AuctionHooks::Instance())
-        hooks->SetBidAmountTxtView(playerBidAmountPanelCanvasGroup.Get(), 0.0f, playerBidAmountTxt.Get(),
-                                   playerBidAmountTitleTxt.Get(), 0.0f, false);
+    if (UIManager* ui = UIManager::Instance())
+        ui->SetBidAmountTxtView(playerBidAmountPanelCanvasGroup.Get(), 0.0f, playerBidAmountTxt.Get(),
+                                playerBidAmountTitleTxt.Get(), 0.0f, false);
 }
 
 }  // namespace bidtown

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "src/audio/SoundManager.h"
-#include "src/auction/AuctionHooks.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidder.h"
@@ -25,8 +24,7 @@ bool TutorialCompleted() { return PrefManager::IsTutorialCompleted() != 0; }
 }  // namespace
 
 void PlayerBidding::ShowProposal(const AuctionManager& auction) {
-    if (AuctionHooks* hooks = AuctionHooks::Instance())
-        hooks->UpdatePlayerBidingAmountTxt(auction.bidAmount, auction.bidIncrement);
+    if (UIManager* ui = UIManager::Instance()) ui->UpdatePlayerBidingAmountTxt(auction.bidAmount, auction.bidIncrement);
 }
 
 void PlayerBidding::SetPlayerBid(AuctionManager& auction, bool isIncreasingBid) {
@@ -82,7 +80,7 @@ void PlayerBidding::PlacePlayerBid(AuctionManager& auction) {
     const int index = turns->CurrentBidderIndex();
     Bidder* current = index >= 0 && index < static_cast<int>(turns->bidders.size()) ? turns->bidders[index].Get() : nullptr;
     if (current && !dynamic_cast<PlayerBidder*>(current)) turns->SetPlayerBiddingPanelStatus();
-    else if (AuctionHooks* hooks = AuctionHooks::Instance()) hooks->ShowPlayerBiddingPanel(false);
+    else if (UIManager* ui = UIManager::Instance()) ui->ShowPlayerBiddingPanel(false);
     if (!TutorialCompleted()) DestroyTutorialFaderBidButtom();
     if (!finalTurn) turns->HasPlayerPlaceBid = false;
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/PanelGroup.h"
 #include "src/audio/SoundManager.h"
 #include "src/auction/AIHandler.h"
-#include "src/auction/AuctionHooks.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidder.h"
@@ -30,7 +29,7 @@ bool TutorialCompleted() { return PrefManager::IsTutorialCompleted() != 0; }
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 void ShowTimer(float timerValue, float shown) {
-    if (AuctionHooks* hooks = AuctionHooks::Instance()) hooks->UpdateTimerView(timerValue, shown);
+    if (UIManager* ui = UIManager::Instance()) ui->UpdateTimerView(timerValue, shown);
 }
 
 void SetInstructionBarAlpha(float alpha) {
@@ -112,7 +111,7 @@ engine::Routine TurnManager::SetBidTimer() {
                     bidBtnOverlaySet = true;
                     PlayerBidder* player = Player();
                     if (player && player->currentBidAmount < currentHighestBid) {
-                        if (AuctionHooks* hooks = AuctionHooks::Instance()) hooks->SetTutorialOverlayPlaceBidBtn();
+                        if (pointTutorialAtBidButton) pointTutorialAtBidButton();
                     } else if (!faderDestroyed) {
                         faderDestroyed = true;
                         if (auctionManager) auctionManager->DestroyTutorialFaderBidButtom();
@@ -195,12 +194,11 @@ void TurnManager::EndAuction() {
     AuctionIsCompleted = true;
     SetInstructionBarAlpha(1.0f);
     turnTimer.Reset();
-    AuctionHooks* hooks = AuctionHooks::Instance();
-    if (hooks) hooks->ResetSelectedAreaStatus();
+    GameManager* director = GameManager::Instance();
+    if (director) director->ResetSelectedAreaStatus();
     UIManager* ui = UIManager::Instance();
     if (ui && ui->biddingScreenUI) ui->biddingScreenUI->SetActive(false);
     StartRoutine(BidderResultPanelWithDelay());
-    GameManager* director = GameManager::Instance();
     const int itemGroup = director ? director->itemGroupNumGlobal : 0;
     PrefManager::SetUsedItemGroupNumber(itemGroup);
     if (TutorialCompleted() && ui && ui->alertIcon) ui->alertIcon->SetActive(true);
@@ -208,9 +206,9 @@ void TurnManager::EndAuction() {
     const int area = PrefManager::SelectedAuctionAreaNumberPref();
     if (AuctionDataManager* save = AuctionDataManager::Instance())
         save->SaveAuctionData(area, director ? director->currentAuctionUnitNumber : 0, itemGroup, true);
-    if (hooks) {
-        hooks->DestroyConfettiEffectDelay(5.0f);
-        hooks->SetAuctionAreaaIndicatorsActiveStatus(false, true, area);
+    if (director) {
+        director->DestroyConfettiEffectDelay(5.0f);
+        director->SetAuctionAreaaIndicatorsActiveStatus(false, true, area);
     }
 }
 
@@ -221,8 +219,7 @@ engine::Routine TurnManager::BidderResultPanelWithDelay() {
     if (auctionManager) auctionManager->SetBidWinner(bidders);
     PlayerBidder* player = Player();
     if (player && player->HasWonBid()) {
-        AuctionHooks* hooks = AuctionHooks::Instance();
-        if (hooks) hooks->SpawnConfettiEffect();
+        if (GameManager* director = GameManager::Instance()) director->SpawnConfettiEffect();
         PayForWonLot(Bidder::WholeDollars(player->currentBidAmount));
         ActivateItemsHighlighter();
         SetAuctionWonCounter(PrefManager::SelectedAuctionAreaNumberPref());
@@ -234,7 +231,7 @@ engine::Routine TurnManager::BidderResultPanelWithDelay() {
         RemovesAuctionItems();
     }
     co_await engine::WaitSeconds(endSoundLength + 2.0f);
-    if (AuctionHooks* hooks = AuctionHooks::Instance()) hooks->SetAuctionFinsihPanelView();
+    if (UIManager* ui = UIManager::Instance()) ui->SetAuctionFinsihPanelView();
     Invoke(&TurnManager::DelayDestroyBidders, 0.98f);
 }
 
@@ -245,15 +242,9 @@ void TurnManager::PayForWonLot(int amount) {
         if (EconomyManager* economy = EconomyManager::Instance()) economy->DeductCash(amount);
         else Log::Error("No cash manager: the won lot's price " + std::to_string(amount) + " was not paid");
     };
-    GameManager* director = GameManager::Instance();
-    AuctionHooks* hooks = AuctionHooks::Instance();
     // The busy flag guards only the fly-up: while one runs, the price is still paid, unanimated.
-    if (director && hooks && !director->ShouldNotShowCashTweenAnim) {
-        director->ShouldNotShowCashTweenAnim = true;
-        hooks->ShowCashUpdateAnim(false, amount, deduct);
-        return;
-    }
-    deduct();
+    if (GameManager* director = GameManager::Instance()) director->MoveCashWithUpdateAnim(false, amount, deduct);
+    else deduct();
 }
 
 void TurnManager::DelayDestroyBidders() {
@@ -270,7 +261,11 @@ void TurnManager::RemoveBidders() {
         director->aiHandlers.clear();
         if (director->auctionHolderCharacterClone) engine::Destroy(director->auctionHolderCharacterClone.Get());
     }
-    if (AuctionHooks* hooks = AuctionHooks::Instance()) hooks->RemoveOpponentsPanelRows();
+    if (UIManager* ui = UIManager::Instance()) {
+        for (auto& row : ui->opponentsPanelUIGOs)
+            if (row) engine::Destroy(row.Get());
+        ui->opponentsPanelUIGOs.clear();
+    }
     bidders.clear();
 }
 
@@ -278,7 +273,7 @@ void TurnManager::SetPlayerBiddingPanelStatus() {
     PlayerBidder* player = Player();
     if (!player) return;
     const bool behind = player->currentBidAmount < PlaceBidOnGroupCommand::PublishedBid();
-    if (AuctionHooks* hooks = AuctionHooks::Instance()) hooks->ShowPlayerBiddingPanel(behind);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPlayerBiddingPanel(behind);
 }
 
 void TurnManager::AIBidAmountTxtCanvasAlpha() {
@@ -289,10 +284,9 @@ void TurnManager::AIBidAmountTxtCanvasAlpha() {
 }
 
 void TurnManager::ActivateItemsHighlighter() {
-    AuctionHooks* hooks = AuctionHooks::Instance();
-    if (!hooks || !auctionManager || !auctionManager->auctionGroup) return;
+    if (!highlightWonItem || !auctionManager || !auctionManager->auctionGroup) return;
     for (const auto& item : auctionManager->auctionGroup->AuctionItems())
-        if (item) hooks->EnableItemHighlight(item.Get());
+        if (item) highlightWonItem(item.Get());
 }
 
 void TurnManager::RemovesAuctionItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -9,6 +10,7 @@
 
 namespace bidtown {
 
+class AuctionItem;
 class AuctionManager;
 class Bidder;
 class PlayerBidder;
@@ -48,6 +50,12 @@ public:
     bool bidBtnOverlaySet = false;
     /// Set by the scene: while true the countdown holds.
     bool stopTimerForTesting = false;
+    /// Set by the scene to the tutorial's pointer over the bid button, which also holds the
+    /// countdown until the player bids; unset, the tutorial's final turn runs without it.
+    std::function<void()> pointTutorialAtBidButton;
+    /// Set by the scene to the items' highlight glow, turned on for each item of a won lot;
+    /// unset, won items do not glow.
+    std::function<void(AuctionItem*)> highlightWonItem;
 
     /// Raised by every bidder's turn; restarts the running countdown.
     static inline engine::Event<> onNextTurn;

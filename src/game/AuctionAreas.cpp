@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/NavigationMarker.h"
 #include "src/audio/SoundManager.h"
-#include "src/auction/AuctionHooks.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/PlayerBidder.h"
 #include "src/auction/TurnManager.h"
@@ -129,13 +128,7 @@ void AuctionAreas::SelectAuctionArea(GameManager& director, int area, int fee) {
         if (EconomyManager* e = EconomyManager::Instance()) e->DeductCash(fee);
     };
     // The busy flag guards only the fly-up: while another runs, the fee is still charged.
-    AuctionHooks* hooks = AuctionHooks::Instance();
-    if (hooks && !director.ShouldNotShowCashTweenAnim) {
-        director.ShouldNotShowCashTweenAnim = true;
-        hooks->ShowCashUpdateAnim(false, fee, deduct);
-    } else {
-        deduct();
-    }
+    director.MoveCashWithUpdateAnim(false, fee, deduct);
     if (!SetAuctionHouseForAuction(director)) {
         UndoChoice(director, fee);
         return;

@@ -19,6 +19,13 @@ using namespace engine;
 
 void FeedbackFlyUps::ShowCashUpdateAnim(bool isCashAdded, int cashAmount, const std::function<void()>& onCashTransaction) {
     UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->cashDisplayTweenCVG || !ui->cashDisplayTxtTween || !ui->cashDisplayTweenGO) {
+        // Nothing to fly: the money still moves and nothing is left waiting for a landing.
+        if (onCashTransaction) onCashTransaction();
+        director_.ShouldNotShowCashTweenAnim = false;
+        EconomyManager::onCashViewUpdated.Raise();
+        return;
+    }
     ui->cashDisplayTweenCVG->SetAlpha(1.0f);
     ui->cashDisplayTxtTween->SetText(std::string(isCashAdded ? "+" : "-") + "<b>" + std::to_string(cashAmount) + "</b>");
     Transform* label = ui->cashDisplayTweenGO->transform();

@@ -44,7 +44,6 @@
 #include "src/world/TownDecorationBuilder.h"
 #include "src/world/TownGroundBuilder.h"
 #include "src/world/TownPlan.h"
-#include "src/world/TownAuctionHooks.h"
 #include "src/world/TownRecord.h"
 #include "src/world/TruckBuilder.h"
 #include "src/world/WorldKit.h"
@@ -124,7 +123,6 @@ GameManager* PlaceManagers() {
     auction->playerMaxBidIncrementAmount = kPlayerMaxBidIncrement;
     GameObject::Create("AIBidManager", t)->AddComponent<AIBidManager>()->auctionManager = auction;
     GameObject::Create("TurnManager", t)->AddComponent<TurnManager>()->auctionManager = auction;
-    GameObject::Create("AuctionHooks", t)->AddComponent<TownAuctionHooks>();
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;
@@ -171,7 +169,10 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         director.auctionStartPoints.push_back(built.startPoints);
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
-        Places::Add("Area" + std::to_string(area + 1) + "Gate", built.entranceTrigger->transform());
+        const std::string name = "Area" + std::to_string(area + 1);
+        Places::Add(name + "Gate", built.entranceTrigger->transform());
+        for (std::size_t unit = 0; unit < built.startPoints.auctionStartPoints.size(); ++unit)
+            Places::Add(name + "Unit" + std::to_string(unit + 1) + "Start", built.startPoints.auctionStartPoints[unit].Get());
     }
 }
 

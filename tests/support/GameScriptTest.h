@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/File.h"
 
@@ -29,17 +31,48 @@ protected:
 
     /// The exit code; a failing run's stderr is kept in `errors` for the test's message.
     int Run(const std::string& folder, const std::string& name, const std::string& extra = "") {
-        const std::string script = std::string(BIDTOWN_SOURCE_DIR) + "/tests/scripts/" + folder + "/" + name + ".script";
+        return RunFile(ScriptPath(folder, name), extra);
+    }
+
+    /// Plays several scripts of FOLDER one after the other as one run, so that a shared
+    /// stretch (a drive) is written once; a failure names the piece its line falls in.
+    int RunPieces(const std::string& folder, const std::vector<std::string>& names, const std::string& extra = "") {
+        std::string joined;
+        std::string starts;
+        int lines = 0;
+        for (const std::string& name : names) {
+            std::string text;
+            if (!engine::File::ReadAllText(ScriptPath(folder, name), text)) return -1;
+            if (!text.empty() && text.back() != '\n') text += '\n';
+            starts += " " + name + " from line " + std::to_string(lines + 1) + ";";
+            lines += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            joined += text;
+        }
+        const std::string path = dir + "joined.script";
+        if (!engine::File::WriteAllText(path, joined)) return -1;
+        const int code = RunFile(path, extra);
+        if (code != 0) errors = "pieces:" + starts + "\n" + errors;
+        return code;
+    }
+
+    /// The seed of the next runs.
+    int seed = 3;
+    std::string dir;
+    std::string errors;
+
+private:
+    static std::string ScriptPath(const std::string& folder, const std::string& name) {
+        return std::string(BIDTOWN_SOURCE_DIR) + "/tests/scripts/" + folder + "/" + name + ".script";
+    }
+
+    int RunFile(const std::string& script, const std::string& extra) {
         const std::string err = dir + "stderr.txt";
-        const std::string cmd = std::string(BIDTOWN_BINARY) + " --headless --seed 3 --data-dir " + dataDir() + " " + extra +
-                                " --script " + script + " >/dev/null 2>" + err;
+        const std::string cmd = std::string(BIDTOWN_BINARY) + " --headless --seed " + std::to_string(seed) + " --data-dir " +
+                                dataDir() + " " + extra + " --script " + script + " >/dev/null 2>" + err;
         const int status = std::system(cmd.c_str());
         engine::File::ReadAllText(err, errors);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-
-    std::string dir;
-    std::string errors;
 };
 
 }  // namespace testing_support

@@ -78,7 +78,7 @@ TEST_F(PlayerBiddingTest, EveryStatusCheckFindingThePlayerBehindLowersTheProposa
     player->currentBidAmount = 1000.0f;
     turns->SetPlayerBiddingPanelStatus();
     EXPECT_FLOAT_EQ(auction->bidAmount, 1400.0f) << "a player holding the highest bid gets no step";
-    EXPECT_FALSE(hooks->biddingPanelStates.back());
+    EXPECT_FALSE(BidControlsOn());
 }
 
 // During a computer turn a bid restarts the countdown; during the final turn it does not, and
@@ -91,7 +91,7 @@ TEST_F(PlayerBiddingTest, ABidRestartsAComputerTurnsCountdownButNotTheFinalTurns
     ASSERT_FLOAT_EQ(turns->TimerValue(), 8.0f) << "each second takes its 1 off as it begins";
     auction->PlacePlayerBid();
     EXPECT_FLOAT_EQ(turns->TimerValue(), 11.0f);
-    EXPECT_FALSE(hooks->biddingPanelStates.back()) << "the player leads after its bid";
+    EXPECT_FALSE(BidControlsOn()) << "the player leads after its bid";
 
     TearDown();
     SetUp();
@@ -105,7 +105,7 @@ TEST_F(PlayerBiddingTest, ABidRestartsAComputerTurnsCountdownButNotTheFinalTurns
     auction->PlacePlayerBid();
     EXPECT_FLOAT_EQ(turns->TimerValue(), left);
     EXPECT_TRUE(turns->HasPlayerPlaceBid);
-    EXPECT_FALSE(hooks->biddingPanelStates.back());
+    EXPECT_FALSE(BidControlsOn());
     EXPECT_FLOAT_EQ(Highest(), 650.0f);
 }
 
@@ -156,13 +156,12 @@ TEST_F(PlayerBiddingTest, AWholeAuctionRunsToItsResult) {
         turns->playerNotLastTurn = true;
         turns->StartPlayerTurn();
         int frames = 0;
-        while (hooks->resultPanels == 0 && frames < 60 * 300) {
+        while (!ResultShown() && frames < 60 * 300) {
             Frames(1);
             ++frames;
-            const bool controlsOn = !hooks->biddingPanelStates.empty() && hooks->biddingPanelStates.back();
-            if (controlsOn && !turns->AuctionIsCompleted && Highest() < row.playerStopsAt) auction->PlacePlayerBid();
+            if (BidControlsOn() && !turns->AuctionIsCompleted && Highest() < row.playerStopsAt) auction->PlacePlayerBid();
         }
-        ASSERT_EQ(hooks->resultPanels, 1) << "the auction never reached its result";
+        ASSERT_TRUE(ResultShown()) << "the auction never reached its result";
         EXPECT_EQ(player->HasWonBid(), row.playerWins);
         const int price = static_cast<int>(Highest());
         EXPECT_EQ(PrefManager::TotalCash(), row.playerWins ? 5000 - price : 5000);

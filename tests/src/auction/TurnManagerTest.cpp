@@ -98,18 +98,19 @@ TEST_F(TurnManagerTest, TheFinalTurnCountsElevenSecondsThenTheAuctionEnds) {
     ASSERT_TRUE(turns->PlayerIsHavingFinalTurn());
     EXPECT_TRUE(log.Contains("2--ForcePlayerFinalTurn() called: Forcing player's final turn."));
     const int ticksBefore = TimerTicks();
-    for (int second = 1; second <= 10; ++second) {
+    // Read at the end of each second, just before the next one takes its 1 off.
+    std::vector<std::string> shown;
+    for (int second = 1; second <= 11; ++second) {
+        if (second > 1) Frames(1);
         Frames(59);
-        EXPECT_EQ(hooks->timerViews.size(), static_cast<std::size_t>(second)) << "a second passed early at " << second;
-        Frames(1);
+        EXPECT_FLOAT_EQ(hub->timerFiller->fillAmount(), (12.0f - static_cast<float>(second)) / 11.0f)
+            << "a second passed early at " << second;
+        shown.push_back(hub->timerValueTxt->text());
     }
-    Frames(59);
     EXPECT_FALSE(turns->AuctionIsCompleted) << "the turn ended before 11 s";
     Frames(1);
     EXPECT_TRUE(turns->AuctionIsCompleted);
-    std::vector<float> shown;
-    for (std::size_t i = 0; i < 11; ++i) shown.push_back(hooks->timerViews[i].second);
-    EXPECT_EQ(shown, (std::vector<float>{10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10s", "10s", "9s", "8s", "7s", "6s", "5s", "4s", "3s", "2s", "1s"}));
     EXPECT_EQ(TimerTicks() - ticksBefore, 3);
 }
 
@@ -137,11 +138,18 @@ TEST_F(TurnManagerTest, TheTutorialHoldsTheFinalTurnUntilThePlayerBids) {
     MakeAuction({1000}, 5000);
     PrefManager::SetIsTutorialCompleted(0);
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<bidtown::TutorialManager>();
+    // Like the tutorial's pointer: it shows over the bid button and holds the countdown.
+    int pointers = 0;
+    turns->pointTutorialAtBidButton = [&] {
+        ++pointers;
+        tutorial->hasPlayerNotBidInTutorial = true;
+        tutorial->spawnedTutorialFaderClone = engine::GameObject::Create("BidFader");
+    };
     SetAble(first, false);
     SetAble(second, false);
     turns->StartPlayerTurn();
     Seconds(12);
-    ASSERT_EQ(hooks->tutorialOverlays, 1) << "the pointer comes when the timer shows 3";
+    ASSERT_EQ(pointers, 1) << "the pointer comes when the timer shows 3";
     EXPECT_TRUE(turns->bidBtnOverlaySet);
     Seconds(30);
     EXPECT_FALSE(turns->AuctionIsCompleted) << "the countdown holds for the tutorial's bid";
@@ -150,7 +158,7 @@ TEST_F(TurnManagerTest, TheTutorialHoldsTheFinalTurnUntilThePlayerBids) {
     EXPECT_FALSE(tutorial->spawnedTutorialFaderClone);
     Seconds(6);
     EXPECT_TRUE(turns->AuctionIsCompleted);
-    EXPECT_EQ(hooks->tutorialOverlays, 1) << "the pointer is decided once per scene";
+    EXPECT_EQ(pointers, 1) << "the pointer is decided once per scene";
     EXPECT_TRUE(player->HasWonBid());
 }
 
@@ -165,7 +173,7 @@ TEST_F(TurnManagerTest, APlayerShortOfCashGetsNoFinalTurnAndLoses) {
     EXPECT_FALSE(turns->PlayerIsHavingFinalTurn());
     EXPECT_FALSE(log.Contains("1--Starting ForcePlayerFinalTurn"));
     Seconds(6);
-    EXPECT_EQ(hooks->resultPanels, 1);
+    EXPECT_TRUE(ResultShown());
     EXPECT_FALSE(auction->auctionGroup) << "a lost lot is destroyed";
     EXPECT_EQ(PrefManager::TotalCash(), 599);
     EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), 0);
@@ -186,7 +194,7 @@ TEST_F(TurnManagerTest, AZeroValueLotGoesStraightToTheFinalTurnAndCostsNothing) 
     EXPECT_TRUE(player->HasWonBid());
     EXPECT_EQ(PrefManager::TotalCash(), 100);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(hooks->cashAnimations, 0);
+    EXPECT_EQ(CashFlyUpText(), "") << "no fly-up for nothing";
 }
 
 // Winning pays the player's own bid; a fly-up already running skips only the animation.
@@ -206,7 +214,7 @@ TEST_F(TurnManagerTest, AWonLotIsPaidForEvenWhileTheCashFlyUpRuns) {
         Seconds(11.5f);
         ASSERT_TRUE(player->HasWonBid());
         EXPECT_EQ(PrefManager::TotalCash(), 5000 - 650);
-        EXPECT_EQ(hooks->cashAnimations, flyUpRunning ? 0 : 1);
+        EXPECT_EQ(CashFlyUpText(), flyUpRunning ? "" : "-<b>650</b>") << "only the second fly-up is skipped";
         EXPECT_TRUE(director->ShouldNotShowCashTweenAnim);
         EXPECT_EQ(xp, 10);
         EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), 1);
