@@ -17,6 +17,10 @@ void SetText(const Ref<TextLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+/// Dollars to the cent: single-precision valuation leaves noise past them (1400 x 1.2 is
+/// 1680.0001), which a price tag should not show.
+std::string Dollars(float amount) { return NumberText::Format(NumberText::Round(amount, 2)); }
+
 }  // namespace
 
 void ItemSellingPanelUI::SetItem(AuctionItem& shown) {
@@ -33,9 +37,9 @@ void ItemSellingPanelUI::SetItem(AuctionItem& shown) {
     }
     SetText(itemName, shown.ItemName());
     SetText(marketValueAmountTxt, "$" + std::to_string(shown.BaseMarketPrice()));
-    SetText(sellingValueAmountTxt, "$" + NumberText::Format(shown.ItemSellingPrice()));
+    SetText(sellingValueAmountTxt, "$" + Dollars(shown.ItemSellingPrice()));
     const float profit = shown.ItemSellingPrice() - static_cast<float>(shown.BaseMarketPrice());
-    SetText(profitAmountTxt, std::string(" Profit: $<color=") + kProfitColor + ">" + NumberText::Format(profit) + "</color>");
+    SetText(profitAmountTxt, std::string(" Profit: $<color=") + kProfitColor + ">" + Dollars(profit) + "</color>");
 }
 
 }  // namespace bidtown

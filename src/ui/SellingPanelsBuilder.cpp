@@ -133,6 +133,18 @@ void Heading(GameObject* card, const std::string& title, const std::string& line
           T::TextStyle::Body);
 }
 
+/// The note in the list's place while the truck is empty.
+GameObject* EmptyNote(GameObject* card, const std::string& name, const std::string& words) {
+    GameObject* note = UIBuilder::Object(card, {.name = name, .position = {0.0f, -60.0f}, .size = Vector2(700.0f, 260.0f),
+                                                .active = false});
+    UIBuilder::Image(note, {.name = "EmptyIcon", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f), .size = Vector2(130.0f),
+                            .sprite = "Box", .color = T::kMuted, .raycastTarget = false});
+    Label(note, {.name = "EmptyText", .anchor = Anchor::BottomStretch, .pivot = Vector2(0.5f, 0.0f), .size = Vector2(0.0f, 110.0f),
+                 .color = T::kMuted, .text = words, .fontSize = 34.0f, .alignment = TextAlignment::Center, .wordWrap = true},
+          T::TextStyle::Body);
+    return note;
+}
+
 ScrollView* List(GameObject* card, const std::string& name) {
     ScrollView* list = UIBuilder::ScrollView(card, {.name = name, .anchor = Anchor::Stretch, .position = {0.0f, -86.0f},
                                                     .size = Vector2(-72.0f, -236.0f)});
@@ -149,6 +161,8 @@ void BuildSellingPanel(UIManager& hub) {
     GameObject* card = T::Card(layer, {.name = "SellingCard", .anchor = Anchor::Right, .position = {-T::kEdge, -8.0f},
                                        .size = Vector2(SellingPanelsBuilder::kSellingCardWidth, 1000.0f)});
     Heading(card, "PAWN SHOP", "The dealer pays more than market value");
+    hub.itemSellingPanelEmptyGO =
+        EmptyNote(card, "itemSellingPanelEmptyGO", "Nothing on your truck to sell. Load the items of a won unit onto its bed.");
     hub.itemSellingPanelContent = List(card, "itemSellingPanelList")->content->transform();
     hub.itemSellingPanelInfoTemplate = Template(SellingPanelsBuilder::kSellingRowPath, &BuildSellingRowTemplate);
     hub.itemSellingPanelCloseBtn = CloseButton(card, "itemSellingPanelCloseBtn");
@@ -162,6 +176,8 @@ void BuildInventoryDisplay(UIManager& hub) {
     UIBuilder::Image(layer, {.name = "InventoryDim", .anchor = Anchor::Stretch, .color = T::kDim});
     GameObject* card = T::Card(layer, {.name = "InventoryCard", .size = Vector2(880.0f, 900.0f)});
     Heading(card, "INVENTORY", "Items on your truck");
+    hub.inventoryDisplayPanelEmptyGO =
+        EmptyNote(card, "inventoryDisplayPanelEmptyGO", "Your truck is empty. Win an auction and load its items onto the bed.");
     hub.inventoryDisplayPanelContent = List(card, "inventoryDisplayPanelList")->content->transform();
     hub.itemInventoryDisplayUITemplate = Template(SellingPanelsBuilder::kInventoryRowPath, &BuildInventoryRowTemplate);
     CloseButton(card, "inventoryDisplayPanelCloseBtn")

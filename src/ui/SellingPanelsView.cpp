@@ -84,6 +84,7 @@ void SellingPanelsView::SetItemSellingActiveState(bool activeState) {
     if (activeState) {
         if (!items) Log::Info("SetItemSellingActiveState--Dont have Items in inventory");
         else if (RowCount(hub_.itemSellingPanelContent) < static_cast<int>(items->size())) SetItemPanelView();
+        SetShown(hub_.itemSellingPanelEmptyGO, RowCount(hub_.itemSellingPanelContent) == 0);
         return;
     }
     if (GameManager* director = GameManager::Instance(); director && director->pawnShopVitualCamGO)
@@ -139,12 +140,14 @@ void SellingPanelsView::SetDisplayInventoryPanelActiveState(bool activeState) {
     if (!items) {
         RemoveItemFromInventoryDisplay(true);
         Log::Info("SetDisplayInventoryPanelActiveState--Dont have Items in inventory");
+        SetShown(hub_.inventoryDisplayPanelEmptyGO, true);
         return;
     }
     const int rows = RowCount(hub_.inventoryDisplayPanelContent);
     const int count = static_cast<int>(items->size());
     if (rows < count) SetInventoryDisplayPanelView();
     else if (count < rows) RemoveItemFromInventoryDisplay(false);
+    SetShown(hub_.inventoryDisplayPanelEmptyGO, RowCount(hub_.inventoryDisplayPanelContent) == 0);
 }
 
 void SellingPanelsView::SetInventoryDisplayPanelView() {

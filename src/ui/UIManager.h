@@ -144,6 +144,9 @@ public:
     engine::Ref<engine::GameObject> inventoryDisplayPanelGO;
     engine::Ref<engine::Transform> inventoryDisplayPanelContent;
     engine::Ref<engine::GameObject> itemInventoryDisplayUITemplate;
+    /// Each panel's note that the truck is empty, shown while the panel has no rows.
+    engine::Ref<engine::GameObject> itemSellingPanelEmptyGO;
+    engine::Ref<engine::GameObject> inventoryDisplayPanelEmptyGO;
 
     // Rows made at run time, owned by the hub
     /// The opponents list's rows; the turn cycle destroys them with the bidders.

@@ -93,6 +93,12 @@ TEST_F(SellingPanelsTest, ARowShowsMarketValuePriceAndTheProfitInGreen) {
     EXPECT_EQ(row.marketValueAmountTxt->text(), "$120");
     EXPECT_EQ(row.sellingValueAmountTxt->text(), "$150.5");
     EXPECT_EQ(row.profitAmountTxt->text(), " Profit: $<color=#61D31C>30.5</color>");
+
+    // Single precision leaves noise past the cents (1400 x 1.2 is 1680.0001); the tag shows cents at most.
+    item->Set("Piano", 1400, 1400.0f * 1.2f, ItemRarity::Special, 78);
+    Hub().itemSellingPanelUIs[0]->SetItem(*item);
+    EXPECT_EQ(row.sellingValueAmountTxt->text(), "$1680");
+    EXPECT_EQ(row.profitAmountTxt->text(), " Profit: $<color=#61D31C>280</color>");
 }
 
 TEST_F(SellingPanelsTest, TheInventoryDisplayDropsTheRowOfASoldItemAndOnlyThat) {
@@ -101,6 +107,7 @@ TEST_F(SellingPanelsTest, TheInventoryDisplayDropsTheRowOfASoldItemAndOnlyThat) 
     Inventory().AddItems({first[0], first[1], twin[0]});
     Hub().SetDisplayInventoryPanelActiveState(true);
     ASSERT_EQ(InventoryRows(), 3);
+    EXPECT_FALSE(Hub().inventoryDisplayPanelEmptyGO->activeSelf());
     EXPECT_EQ(Hub().itemInventoryDisplayPanelUIs[0]->itemNameTxt->text(), first[0]->ItemName());
     EXPECT_EQ(Hub().itemInventoryDisplayPanelUIs[0]->itemID, first[0]->ItemID());
     EXPECT_TRUE(Hub().navHudCanvasGO->activeSelf() == false);
@@ -120,6 +127,7 @@ TEST_F(SellingPanelsTest, TheInventoryDisplayDropsTheRowOfASoldItemAndOnlyThat) 
     Hub().SetDisplayInventoryPanelActiveState(true);
     Frames(1);
     EXPECT_EQ(InventoryRows(), 0);
+    EXPECT_TRUE(Hub().inventoryDisplayPanelEmptyGO->activeSelf());
     EXPECT_TRUE(log.Contains("SetDisplayInventoryPanelActiveState--Dont have Items in inventory", true));
 }
 
@@ -129,6 +137,7 @@ TEST_F(SellingPanelsTest, OpeningEmptyHidesTheWalkingHudAndClosingRefreshesCashA
     EXPECT_TRUE(log.Contains("SetItemSellingActiveState--Dont have Items in inventory", true));
     EXPECT_TRUE(Hub().itemSellingPanel->activeSelf());
     EXPECT_EQ(SellingRows(), 0);
+    EXPECT_TRUE(Hub().itemSellingPanelEmptyGO->activeSelf()) << "the panel says the truck is empty";
     EXPECT_FALSE(Hub().fpControlCV->blocksRaycasts());
     EXPECT_EQ(Hub().fpControlCV->alpha(), 0.0f);
     EXPECT_FALSE(Hub().commonGameplayUIGO->activeSelf());
