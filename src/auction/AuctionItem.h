@@ -10,7 +10,7 @@
 namespace bidtown {
 
 /// The data of one auctioned item, carried by every item object of a lot. Only the item classes
-/// write it, except the selling price (valuation) and the sold flag (selling).
+/// write it, except the selling price (valuation), the unit (placing the lot) and the sold flag (selling).
 class AuctionItem : public engine::Component {
 public:
     /// Display name.
@@ -34,6 +34,15 @@ public:
     /// False until the item is sold; set by the selling code, never by a template.
     bool IsItemSold() const { return isItemSold; }
     void SetIsItemSold(bool value) { isItemSold = value; }
+    /// Area index of the unit whose lot holds the item; -1 until the lot is placed in a unit.
+    int AuctionAreaNumber() const { return auctionAreaNumber; }
+    /// Unit number of that lot within its area; -1 until the lot is placed.
+    int AuctionUnitNumber() const { return auctionUnitNumber; }
+    /// Written when the lot is placed, so the sale records which unit the item came from.
+    void SetAuctionUnit(int area, int unit) {
+        auctionAreaNumber = area;
+        auctionUnitNumber = unit;
+    }
 
     /// Publishes the item's template values; every concrete item overrides it.
     virtual void SetItemData();
@@ -60,6 +69,8 @@ protected:
     std::string rarityHeaderSprite;
     std::int32_t itemID = 0;
     bool isItemSold = false;
+    int auctionAreaNumber = -1;
+    int auctionUnitNumber = -1;
 };
 
 }  // namespace bidtown

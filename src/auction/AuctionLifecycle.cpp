@@ -16,7 +16,10 @@
 #include "src/auction/TurnManager.h"
 #include "src/game/AuctionDataManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/InventoryManager.h"
 #include "src/game/PrefManager.h"
+#include "src/tutorial/TutorialManager.h"
+#include "src/ui/ItemSellingPanelUI.h"
 #include "src/ui/UIManager.h"
 
 using namespace engine;
@@ -82,6 +85,7 @@ bool AuctionLifecycle::SpawnAuctionItems(AuctionManager& manager) {
     }
     manager.auctionGroup = lot;
     lot->transform()->SetParent(place, false);
+    MarkUnit(*lot, area, unit);
     ItemsPriceCalculationHandler::CalculateBiddingRange(lot);
     ItemsPriceCalculationHandler::CalculateItemSellingPrice(lot);
     ItemsPriceCalculationHandler::CalculateItemsProfit(lot);
@@ -90,7 +94,12 @@ bool AuctionLifecycle::SpawnAuctionItems(AuctionManager& manager) {
     return true;
 }
 
-bool AuctionLifecycle::RemoveSoldItems(AuctionGroup& lot) {
+void AuctionLifecycle::MarkUnit(AuctionGroup& lot, int area, int unit) {
+    for (const auto& item : lot.AuctionItems())
+        if (item) item->SetAuctionUnit(area, unit);
+}
+
+bool AuctionLifecycle::RemoveSoldItems(AuctionGroup& lot, int area, int unit) {
     AuctionDataManager* save = AuctionDataManager::Instance();
     int left = 0;
     const auto items = lot.AuctionItems();
@@ -107,7 +116,8 @@ bool AuctionLifecycle::RemoveSoldItems(AuctionGroup& lot) {
         }
         bool sold = false;
         for (const AuctionItemData& record : *records) {
-            if (record.auctionItemID != id) continue;
+            // The twin of this item in another unit's lot may have been sold, not this one.
+            if (record.auctionItemID != id || !record.AppliesTo(area, unit)) continue;
             Log::Info("Found data for item ID " + std::to_string(id) + ": isSold = " + TrueFalse(record.isAuctionItemSold) + ".");
             if (record.isAuctionItemSold) {
                 Log::Info("Destroying AuctionItem with ID " + std::to_string(id) + " because it is marked as sold.");
@@ -142,7 +152,8 @@ void AuctionLifecycle::SpawnCompletedAuctionItems(AuctionManager& manager, int a
         ItemsPriceCalculationHandler::CalculateItemSellingPrice(lot);
         lot->transform()->SetParent(place, false);
         if (director) director->OpenAuctionDoorForCompletedAuction(auctionArea, unit.auctionUnitNumberWon);
-        if (RemoveSoldItems(*lot)) Destroy(lot->gameObject());
+        MarkUnit(*lot, auctionArea, unit.auctionUnitNumberWon);
+        if (RemoveSoldItems(*lot, auctionArea, unit.auctionUnitNumberWon)) Destroy(lot->gameObject());
     }
 }
 
@@ -220,6 +231,25 @@ void AuctionLifecycle::SaveLostUnit(AuctionManager& manager) {
     if (manager.lostArea < 0) return;
     if (AuctionDataManager* save = Save(manager)) save->SaveAuctionUnitLost(manager.lostArea, manager.lostUnit);
     manager.lostArea = manager.lostUnit = -1;
+}
+
+void AuctionLifecycle::OnItemSellButtonClicked(AuctionManager& manager, AuctionItem* item, GameObject* itemSellingPanelClone,
+                                               ItemSellingPanelUI* itemSellingPanelUI) {
+    if (!manager.inventoryManager) return;
+    manager.ItemSellCommand(item, manager.inventoryManager.Get());
+    if (itemSellingPanelClone) Destroy(itemSellingPanelClone);
+    if (UIManager* ui = UIManager::Instance())
+        std::erase_if(ui->itemSellingPanelUIs,
+                      [itemSellingPanelUI](const Ref<ItemSellingPanelUI>& row) { return !row || row.Get() == itemSellingPanelUI; });
+    if (PrefManager::IsTutorialCompleted() != 1) CountTutorialSale();
+}
+
+void AuctionLifecycle::CountTutorialSale() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial) return;
+    tutorial->totalItemSoldTutoral = std::min(tutorial->totalItemSoldTutoral + 1, TutorialManager::kTutorialItemsToSell);
+    if (tutorial->totalItemSoldTutoral < TutorialManager::kTutorialItemsToSell) TutorialManager::onTutorialNextStep.Raise(14, false);
+    else TutorialManager::onTutorialNextStep.Raise(0, true);
 }
 
 }  // namespace bidtown

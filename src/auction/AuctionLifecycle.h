@@ -2,14 +2,22 @@
 
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace bidtown {
 
+class AuctionGroup;
+class AuctionItem;
 class AuctionManager;
 class Bidder;
+class InventoryManager;
+class ItemSellingPanelUI;
 
 /// An auction's life in the scene, for AuctionManager: building and valuing the lot of the
 /// chosen or resumed unit, picking the unit, rebuilding the units already won, the start
-/// button, and recording the outcome once the winner is settled.
+/// button, recording the outcome once the winner is settled, and forwarding the sales.
 class AuctionLifecycle {
 public:
     AuctionLifecycle() = delete;
@@ -25,13 +33,19 @@ public:
     /// next frame, once the turn cycle has recorded it among the ended units.
     static void RecordOutcome(AuctionManager& manager, const std::vector<Bidder*>& bidders);
     static void SaveLostUnit(AuctionManager& manager);
+    static void OnItemSellButtonClicked(AuctionManager& manager, AuctionItem* item, engine::GameObject* itemSellingPanelClone,
+                                        ItemSellingPanelUI* itemSellingPanelUI);
 
 private:
     static int UnitCount(const AuctionManager& manager, int area);
     /// The lowest-numbered unit of `area` with no item standing in it, or -1.
     static int FirstEmptyUnit(const AuctionManager& manager, int area);
-    /// Removes the items of a rebuilt lot that were sold; true when none is left.
-    static bool RemoveSoldItems(class AuctionGroup& lot);
+    /// Tells the lot's items which unit they stand in.
+    static void MarkUnit(AuctionGroup& lot, int area, int unit);
+    /// Removes the items of a rebuilt lot that were sold from its unit; true when none is left.
+    static bool RemoveSoldItems(AuctionGroup& lot, int area, int unit);
+    /// Counts a sale made during the tutorial and moves the tutorial on.
+    static void CountTutorialSale();
 };
 
 }  // namespace bidtown

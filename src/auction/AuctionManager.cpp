@@ -6,6 +6,7 @@
 #include "src/auction/Bidder.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/auction/PlayerBidding.h"
+#include "src/game/SellItemCommand.h"
 #include "src/ui/UIManager.h"
 
 namespace bidtown {
@@ -32,6 +33,15 @@ void AuctionManager::SetBidWinner(const std::vector<engine::Ref<Bidder>>& bidder
 }
 
 void AuctionManager::SaveLostUnit() { AuctionLifecycle::SaveLostUnit(*this); }
+
+void AuctionManager::ItemSellCommand(AuctionItem* item, InventoryManager* inventory) {
+    SellItemCommand(item, inventory).Execute();
+}
+
+void AuctionManager::OnItemSellButtonClicked(AuctionItem* item, engine::GameObject* itemSellingPanelClone,
+                                             ItemSellingPanelUI* itemSellingPanelUI) {
+    AuctionLifecycle::OnItemSellButtonClicked(*this, item, itemSellingPanelClone, itemSellingPanelUI);
+}
 
 bool AuctionManager::SpawnAuctionItems() { return AuctionLifecycle::SpawnAuctionItems(*this); }
 

@@ -12,6 +12,8 @@ namespace bidtown {
 
 class AuctionDataManager;
 class Bidder;
+class InventoryManager;
+class ItemSellingPanelUI;
 
 /// The auction's entry points in the scene: the current lot and its building, the choice of
 /// unit, the rebuilding of won units, the start button (the body is AuctionLifecycle), the
@@ -24,6 +26,8 @@ public:
     std::vector<ItemGroupSpawnPoints> auctionAreaSpawnPoints;
     /// The lot being auctioned.
     engine::Ref<AuctionGroup> auctionGroup;
+    /// The vehicle inventory items are sold from, set by the scene; selling does nothing without it.
+    engine::Ref<InventoryManager> inventoryManager;
     /// Rank given to every bidder that did not win, set by the scene (0 if not).
     int bidderPositionIncrement = 0;
     /// The selected area's units chosen but not yet auctioned, as the save file holds them.
@@ -81,6 +85,12 @@ public:
     int GetAuctioUnitNumber(int auctionAreaNumber);
     /// The start button: opens the unit's door, after which the countdown runs.
     void OnAuctionStartBtn();
+    /// Sells `item` from `inventoryManager` at once through a SellItemCommand.
+    void ItemSellCommand(AuctionItem* item, InventoryManager* inventoryManager);
+    /// A selling row's button: sells the item, destroys the row and drops its record from the
+    /// hub's list, and counts the sale in the tutorial.
+    void OnItemSellButtonClicked(AuctionItem* item, engine::GameObject* itemSellingPanelClone,
+                                 ItemSellingPanelUI* itemSellingPanelUI);
     /// Moves the settled auction's unit (lostArea, lostUnit) to the save file's lost units.
     void SaveLostUnit();
 

@@ -29,7 +29,10 @@ ordered ToJson(const AuctionData& d) {
     ordered items = ordered::array();
     if (d.auctionItemDatas)
         for (const auto& i : *d.auctionItemDatas)
-            items.push_back(ordered{{"auctionItemID", i.auctionItemID}, {"isAuctionItemSold", i.isAuctionItemSold}});
+            items.push_back(ordered{{"auctionItemID", i.auctionItemID},
+                                    {"isAuctionItemSold", i.isAuctionItemSold},
+                                    {"auctionAreaNumber", i.auctionAreaNumber},
+                                    {"auctionUnitNumber", i.auctionUnitNumber}});
     return ordered{{"auctionAreaNumber", d.auctionAreaNumber},
                    {"auctionItemID", d.auctionItemID},
                    {"auctionUnitsWon", std::move(won)},
@@ -84,6 +87,8 @@ AuctionData FromJson(const JsonValue& j) {
     ReadList(j, "auctionItemDatas", *d.auctionItemDatas, [](const JsonValue& e, AuctionItemData& i) {
         ReadInt(e, "auctionItemID", i.auctionItemID);
         ReadBool(e, "isAuctionItemSold", i.isAuctionItemSold);
+        ReadInt(e, "auctionAreaNumber", i.auctionAreaNumber);
+        ReadInt(e, "auctionUnitNumber", i.auctionUnitNumber);
     });
     return d;
 }

@@ -96,6 +96,8 @@ void AuctionDataManager::SaveAuctionData(int auctionAreaNumber, int auctionUnitN
     if (isWonUnits) {
         // A lost unit auctioned again (every unit was used) is no longer empty.
         std::erase(*EnsureList(record->auctionUnitsLost), AuctionUnitLostData{auctionUnitNumber});
+        // Items of the unit's earlier lot that were sold say nothing of the new one.
+        ClearSoldFlagsOfUnit(auctionAreaNumber, auctionUnitNumber);
         auto& won = *EnsureList(record->auctionUnitsWon);
         auto it = std::find_if(won.begin(), won.end(),
                                [&](const AuctionUnitWonData& u) { return u.auctionUnitNumberWon == auctionUnitNumber; });
@@ -122,12 +124,20 @@ void AuctionDataManager::SaveAuctionUnitLost(int auctionAreaNumber, int auctionU
     Write();
 }
 
+void AuctionDataManager::ClearSoldFlagsOfUnit(int auctionAreaNumber, int auctionUnitNumber) {
+    for (AuctionData& d : auctionDataList)
+        if (d.auctionItemDatas)
+            std::erase_if(*d.auctionItemDatas, [&](const AuctionItemData& i) {
+                return i.auctionAreaNumber == auctionAreaNumber && i.auctionUnitNumber == auctionUnitNumber;
+            });
+}
+
 void AuctionDataManager::ClearAuctionUnitsNotCompleted(int auctionAreaNumber) {
     if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) EnsureList(record->auctionUnitsNotCompleted)->clear();
     Write();
 }
 
-void AuctionDataManager::SaveAuctionItemData(int itemID, bool isItemSold) {
+void AuctionDataManager::SaveAuctionItemData(int itemID, bool isItemSold, int auctionAreaNumber, int auctionUnitNumber) {
     if (itemID < 0) {
         Log::Warning("Invalid itemID provided.");
         return;
@@ -140,9 +150,12 @@ void AuctionDataManager::SaveAuctionItemData(int itemID, bool isItemSold) {
         record = &auctionDataList.back();
     }
     auto& items = *EnsureList(record->auctionItemDatas);
-    auto it = std::find_if(items.begin(), items.end(), [&](const AuctionItemData& i) { return i.auctionItemID == itemID; });
+    if (auctionAreaNumber < 0 || auctionUnitNumber < 0) auctionAreaNumber = auctionUnitNumber = -1;
+    auto it = std::find_if(items.begin(), items.end(), [&](const AuctionItemData& i) {
+        return i.auctionItemID == itemID && i.auctionAreaNumber == auctionAreaNumber && i.auctionUnitNumber == auctionUnitNumber;
+    });
     if (it != items.end()) it->isAuctionItemSold = isItemSold;
-    else items.push_back({itemID, isItemSold});
+    else items.push_back({itemID, isItemSold, auctionAreaNumber, auctionUnitNumber});
     std::string error;
     if (!WriteAuctionData(error))
         Log::Error("Error saving auction item data for itemID " + std::to_string(itemID) + ": " + error);

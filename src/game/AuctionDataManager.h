@@ -29,15 +29,18 @@ public:
     std::vector<AuctionData> auctionDataList;
 
     /// Records a unit as ended (isWonUnits) or as chosen and not ended, updating the unit's
-    /// entry when it has one, then writes the file.
+    /// entry when it has one, then writes the file. An ended unit holds a new lot, so the sold
+    /// flags recorded for it are dropped: its lot is rebuilt whole.
     void SaveAuctionData(int auctionAreaNumber, int auctionUnitNumber, int itemGroupNumber, bool isWonUnits);
     /// Moves a unit whose auction a computer bidder won from the area's ended units to its lost
     /// units, then writes the file: it is never rebuilt, and stays out of the free units.
     void SaveAuctionUnitLost(int auctionAreaNumber, int auctionUnitNumber);
     /// Forgets the area's chosen, unfinished units (a choice that was undone), then writes the file.
     void ClearAuctionUnitsNotCompleted(int auctionAreaNumber);
-    /// Records an item's sold flag, then writes the file. A negative ID is refused.
-    void SaveAuctionItemData(int itemID, bool isItemSold);
+    /// Records an item's sold flag for the unit its lot stood in (area and unit -1: no unit, as
+    /// earlier versions wrote), updating that unit's flag when it has one, then writes the file.
+    /// A negative ID is refused.
+    void SaveAuctionItemData(int itemID, bool isItemSold, int auctionAreaNumber = -1, int auctionUnitNumber = -1);
 
     // The getters return the record's own list, so a change through it is the record's; with no
     // matching record they return a new empty list that belongs to nothing.
@@ -60,6 +63,8 @@ private:
     AuctionData* FindAreaRecord(int auctionAreaNumber);
     AuctionData* FindItemRecord(int itemID);
     AuctionData& AreaRecord(int auctionAreaNumber);
+    /// Drops the sold flags recorded for this unit, from every record.
+    void ClearSoldFlagsOfUnit(int auctionAreaNumber, int auctionUnitNumber);
     void Write();
 
     /// False once an unreadable file could not be moved aside: saving would overwrite it.

@@ -28,6 +28,10 @@ public:
     bool allPicked = false;
     /// The dealer conversation has advanced the tutorial.
     bool pawnShopIntearctTutOnce = false;
+    /// Items sold during the tutorial, at most kTutorialItemsToSell.
+    int totalItemSoldTutoral = 0;
+    /// The tutorial's lot is sold off with this many sales.
+    static constexpr int kTutorialItemsToSell = 6;
     /// The pointer over the bid button, while it is shown.
     engine::Ref<engine::GameObject> spawnedTutorialFaderClone;
 

@@ -8,7 +8,10 @@
 #include "src/ui/AuctionResultPanelView.h"
 #include "src/ui/BiddingScreenView.h"
 #include "src/ui/HudControlModes.h"
+#include "src/ui/ItemInventoryDisplayPanelUI.h"
+#include "src/ui/ItemSellingPanelUI.h"
 #include "src/ui/PanelBackButton.h"
+#include "src/ui/SellingPanelsView.h"
 
 namespace bidtown {
 
@@ -17,7 +20,8 @@ UIManager::UIManager()
       backButton_(std::make_unique<PanelBackButton>(*this)),
       areaPanelView_(std::make_unique<AuctionAreaPanelView>(*this)),
       biddingScreenView_(std::make_unique<BiddingScreenView>(*this)),
-      resultPanelView_(std::make_unique<AuctionResultPanelView>(*this)) {}
+      resultPanelView_(std::make_unique<AuctionResultPanelView>(*this)),
+      sellingPanelsView_(std::make_unique<SellingPanelsView>(*this)) {}
 
 UIManager::~UIManager() = default;
 
@@ -111,5 +115,21 @@ void UIManager::CloseAuctionFinishPanel() { resultPanelView_->CloseAuctionFinish
 void UIManager::ShowLevelUpPanel() { resultPanelView_->ShowLevelUpPanel(); }
 
 void UIManager::CloselevelUpPanel() { resultPanelView_->CloselevelUpPanel(); }
+
+// Selling panel and inventory display
+
+void UIManager::SetItemSellingActiveState(bool activeState) { sellingPanelsView_->SetItemSellingActiveState(activeState); }
+
+void UIManager::SetItemPanelView() { sellingPanelsView_->SetItemPanelView(); }
+
+void UIManager::SetDisplayInventoryPanelActiveState(bool activeState) {
+    sellingPanelsView_->SetDisplayInventoryPanelActiveState(activeState);
+}
+
+void UIManager::SetInventoryDisplayPanelView() { sellingPanelsView_->SetInventoryDisplayPanelView(); }
+
+void UIManager::RemoveItemFromInventoryDisplay(bool inventoryEmpty) {
+    sellingPanelsView_->RemoveItemFromInventoryDisplay(inventoryEmpty);
+}
 
 }  // namespace bidtown

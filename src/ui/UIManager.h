@@ -27,7 +27,10 @@ class AuctionAreaSelectionPanelUI;
 class AuctionResultPanelView;
 class BiddingScreenView;
 class HudControlModes;
+class ItemInventoryDisplayPanelUI;
+class ItemSellingPanelUI;
 class PanelBackButton;
+class SellingPanelsView;
 
 /// The interface hub of the gameplay scene: it holds every element of the HUD and of the event
 /// panels, which the managers read and write directly. Every element is set by the scene's
@@ -141,12 +144,19 @@ public:
     engine::Ref<engine::GameObject> inventoryDisplayPanelGO;
     engine::Ref<engine::Transform> inventoryDisplayPanelContent;
     engine::Ref<engine::GameObject> itemInventoryDisplayUITemplate;
+    /// Each panel's note that the truck is empty, shown while the panel has no rows.
+    engine::Ref<engine::GameObject> itemSellingPanelEmptyGO;
+    engine::Ref<engine::GameObject> inventoryDisplayPanelEmptyGO;
 
     // Rows made at run time, owned by the hub
     /// The opponents list's rows; the turn cycle destroys them with the bidders.
     std::vector<engine::Ref<engine::GameObject>> opponentsPanelUIGOs;
     /// The result panel's rows, destroyed when it closes.
     std::vector<engine::Ref<engine::GameObject>> auctionFinishPanelUIGOs;
+    /// The selling panel's rows, one per item on the vehicle; a sale takes its row away.
+    std::vector<engine::Ref<ItemSellingPanelUI>> itemSellingPanelUIs;
+    /// The inventory display's rows, one per item on the vehicle when it last opened.
+    std::vector<engine::Ref<ItemInventoryDisplayPanelUI>> itemInventoryDisplayPanelUIs;
 
     /// Whether the vehicle interact button is offered now.
     bool vehicleEnterExitBtnActiveState = false;
@@ -228,12 +238,26 @@ public:
     /// The level-up panel's close button.
     void CloselevelUpPanel();
 
+    // Selling panel and inventory display
+    /// Opens (true) or closes the selling panel: the walking HUD goes while it is open, and
+    /// closing leaves the pawn shop's camera view and refreshes the cash labels.
+    void SetItemSellingActiveState(bool activeState);
+    /// Adds a selling row for every item on the vehicle that has none.
+    void SetItemPanelView();
+    /// Opens or closes the inventory display, matching its rows to the vehicle on opening.
+    void SetDisplayInventoryPanelActiveState(bool activeState);
+    /// Adds an inventory row for every item on the vehicle that has none.
+    void SetInventoryDisplayPanelView();
+    /// Drops every inventory row (true), or those of items no longer on the vehicle.
+    void RemoveItemFromInventoryDisplay(bool inventoryEmpty);
+
 private:
     std::unique_ptr<HudControlModes> controls_;
     std::unique_ptr<PanelBackButton> backButton_;
     std::unique_ptr<AuctionAreaPanelView> areaPanelView_;
     std::unique_ptr<BiddingScreenView> biddingScreenView_;
     std::unique_ptr<AuctionResultPanelView> resultPanelView_;
+    std::unique_ptr<SellingPanelsView> sellingPanelsView_;
 };
 
 }  // namespace bidtown

@@ -115,9 +115,10 @@ PawnShopResult PawnShopBuilder::Build(Transform* parent, Vector3 position, float
     PawnShopResult result;
     result.dealer = BuildDealer(t);
     result.entranceTrigger = WorldKit::Trigger("PawnShopEntrance", t, {0.0f, 1.5f, -1.5f}, {4.0f, 3.0f, 3.0f}, "Untagged");
-    // Over the customer's shoulder, the dealer and the counter in view.
-    result.cameraView = WorldKit::Node("PawnShopCameraView", t, {1.3f, 1.9f, 3.6f});
-    result.cameraView->transform()->LookAt(t->TransformPoint({0.0f, 1.45f, 8.2f}));
+    // Across the counter, turned so the dealer stands in the left third of the screen: the
+    // selling panel takes the right.
+    result.cameraView = WorldKit::Node("PawnShopCameraView", t, {0.8f, 1.75f, 4.6f});
+    result.cameraView->transform()->LookAt(t->TransformPoint({1.76f, 1.45f, 8.2f}));
     auto* view = result.cameraView->AddComponent<VirtualCamera>();
     view->priority = 20;
     view->fieldOfView = 55.0f;

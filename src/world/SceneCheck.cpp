@@ -16,12 +16,14 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/NavigationMarker.h"
 #include "src/audio/SoundManager.h"
+#include "src/auction/AuctionManager.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/core/GameLayers.h"
 #include "src/core/GameTags.h"
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/InventoryManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/ui/UIManager.h"
 #include "src/world/TownRecord.h"
@@ -138,6 +140,8 @@ void CheckDirector(SceneCheck& check, const GameManager& d) {
     check.Require(Tagged(d.playerVehicle.Get(), GameTags::kVehicle), "no player vehicle tagged \"Vehicle\"");
     check.Require(static_cast<bool>(d.vehicleController), "no vehicle controller");
     check.Require(static_cast<bool>(d.itemsInTruckHolder), "no holder for the items loaded on the truck");
+    check.Require(d.inventoryManager && d.auctionManager && d.auctionManager->inventoryManager.Get() == d.inventoryManager.Get(),
+                  "no vehicle inventory shared by the director and the auction (selling needs it)");
     check.Require(static_cast<bool>(d.fpsCam), "no player camera");
     check.Require(d.vehicleCam && d.vehicleCam->GetComponent<VirtualCamera>(), "no vehicle camera view");
     if (d.vehicleController) check.Require(d.vehicleController->vehicleCamera.Get() == d.vehicleCam.Get(), "the truck shows another camera than the vehicle camera");

@@ -30,9 +30,11 @@
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/InventoryManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/ui/AuctionPanelsBuilder.h"
 #include "src/ui/GameplayHudBuilder.h"
+#include "src/ui/SellingPanelsBuilder.h"
 #include "src/ui/UIManager.h"
 #include "src/world/AuctionAreaBuilder.h"
 #include "src/world/AuctionEffectsBuilder.h"
@@ -119,6 +121,8 @@ GameManager* PlaceManagers() {
     GameplayHudBuilder::Build(*hub);
     auto* auction = GameObject::Create("AuctionManager", t)->AddComponent<AuctionManager>();
     auction->auctionDataManager = save;
+    auto* inventory = GameObject::Create("InventoryManager", t)->AddComponent<InventoryManager>();
+    auction->inventoryManager = inventory;
     auction->playerMinBidIncrementAmount = kPlayerMinBidIncrement;
     auction->playerMaxBidIncrementAmount = kPlayerMaxBidIncrement;
     GameObject::Create("AIBidManager", t)->AddComponent<AIBidManager>()->auctionManager = auction;
@@ -126,7 +130,9 @@ GameManager* PlaceManagers() {
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;
+    director->inventoryManager = inventory;
     AuctionPanelsBuilder::Build(*hub, *director);
+    SellingPanelsBuilder::Build(*hub);
     return director;
 }
 

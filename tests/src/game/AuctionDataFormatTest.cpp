@@ -19,7 +19,7 @@ AuctionDataListWrapper Sample() {
     area.auctionUnitsNotCompleted->push_back({4, 2});
     AuctionData item;
     item.auctionItemID = 12;
-    item.auctionItemDatas->push_back({12, true});
+    item.auctionItemDatas->push_back({12, true, 1, 3});
     w.auctionDataList = {area, item};
     return w;
 }
@@ -41,7 +41,7 @@ TEST(AuctionDataFormat, WritesMembersInRecordOrderWithEmptyListsPresent) {
     EXPECT_TRUE(list[1].at("auctionUnitsWon").is_array());
     EXPECT_TRUE(list[1].at("auctionUnitsWon").empty());
     EXPECT_EQ(list[0].at("auctionUnitsWon")[0].dump(), R"({"auctionUnitNumberWon":3,"itemGroupNumberWon":7})");
-    EXPECT_EQ(list[1].at("auctionItemDatas")[0].dump(), R"({"auctionItemID":12,"isAuctionItemSold":true})");
+    EXPECT_EQ(list[1].at("auctionItemDatas")[0].dump(), R"({"auctionItemID":12,"isAuctionItemSold":true,"auctionAreaNumber":1,"auctionUnitNumber":3})");
     // pretty-printed: one member per line
     EXPECT_NE(text.find("\n            \"auctionAreaNumber\": 1,\n"), std::string::npos) << text;
 }
@@ -71,7 +71,7 @@ TEST(AuctionDataFormat, RoundTripsEveryRecord) {
     EXPECT_EQ(area.auctionAreaNumber, 1);
     EXPECT_EQ(*area.auctionUnitsWon, (std::vector<AuctionUnitWonData>{{3, 7}}));
     EXPECT_EQ(*area.auctionUnitsNotCompleted, (std::vector<AuctionUnitNotCompletedData>{{4, 2}}));
-    EXPECT_EQ(*back->auctionDataList[1].auctionItemDatas, (std::vector<AuctionItemData>{{12, true}}));
+    EXPECT_EQ(*back->auctionDataList[1].auctionItemDatas, (std::vector<AuctionItemData>{{12, true, 1, 3}}));
 }
 
 TEST(AuctionDataFormat, AbsentAndNullMembersTakeDefaults) {

@@ -170,3 +170,24 @@ TEST_F(AuctionDataManagerTest, AFailedWriteIsLoggedAndTheChangeStaysInMemory) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error saving auction data: "));
     EXPECT_EQ(m->GetAuctionUnitsNotCompletedByArea(2)->size(), 1u);
 }
+
+TEST_F(AuctionDataManagerTest, SoldFlagsAreKeptPerUnitAndAnEndedAuctionDropsItsUnitsFlags) {
+    AuctionDataManager* m = Make();
+    m->SaveAuctionItemData(101, true, 0, 1);
+    m->SaveAuctionItemData(101, true, 0, 2);
+    m->SaveAuctionItemData(101, false, 0, 1);  // the same unit's flag again: updated
+    m->SaveAuctionItemData(101, true);         // as earlier versions wrote it
+    m->SaveAuctionItemData(102, true, 0, 1);
+    ASSERT_EQ(m->auctionDataList.size(), 2u) << "one record per item ID";
+    EXPECT_EQ(*m->GetAuctionItemData(101),
+              (std::vector<AuctionItemData>{{101, false, 0, 1}, {101, true, 0, 2}, {101, true, -1, -1}}));
+
+    m->SaveAuctionData(0, 1, 4, false);
+    EXPECT_EQ(m->GetAuctionItemData(101)->size(), 3u) << "choosing the unit is not yet a new lot";
+    m->SaveAuctionData(0, 1, 4, true);
+    Destroy(m->gameObject());
+    AuctionDataManager* again = Make();  // a restart reads what was written
+    EXPECT_EQ(*again->GetAuctionItemData(101), (std::vector<AuctionItemData>{{101, true, 0, 2}, {101, true, -1, -1}}))
+        << "unit 1's flags go; another unit's and the unit-less one stay";
+    EXPECT_TRUE(again->GetAuctionItemData(102)->empty());
+}
