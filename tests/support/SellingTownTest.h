@@ -3,36 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionItem.h"
 #include "src/auction/ItemFactory.h"
-#include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
-#include "src/auction/OpponentLibrary.h"
-#include "src/game/GameManager.h"
 #include "src/game/InventoryManager.h"
-#include "src/game/PrefManager.h"
-#include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
-#include "support/EngineTest.h"
+#include "support/TownFixture.h"
 
 namespace testing_support {
 
-/// The real town past the tutorial, with lots built from the content's item groups and put on
+/// The real town past the tutorial, with lots built from the content's item groups to put on
 /// the truck's inventory the way the truck bed does, through InventoryManager.
-class SellingTownTest : public EngineTest {
+class SellingTownTest : public TownFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        bidtown::ItemGroupLibrary::RegisterAll();
-        bidtown::OpponentLibrary::RegisterAll();
-        bidtown::BuildList::Register();
-        bidtown::PrefManager::SetIsTutorialCompleted(1);
-    }
+    /// Loads the town and lets its components start.
     static void LoadTown() {
-        engine::SceneManager::LoadScene(engine::SceneManager::BuildIndexOf("Town"));
+        LoadTownPastTutorial();
         Frames(2);
     }
     static bidtown::UIManager& Hub() { return *bidtown::UIManager::Instance(); }
@@ -50,7 +36,7 @@ protected:
         }
         return items;
     }
-    /// Rows under a panel's content, live ones only.
+    /// The rows under a panel's content.
     static int Rows(const engine::Ref<engine::Transform>& content) { return content->childCount(); }
 };
 

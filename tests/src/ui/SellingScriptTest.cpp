@@ -5,12 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/File.h"
-#include "engine/script/ScriptParser.h"
-#include "engine/script/ScriptRunner.h"
 #include "src/auction/Bidder.h"
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/ProgressStateValues.h"
+#include "support/ScriptRun.h"
 #include "support/SellingTownTest.h"
 
 using namespace bidtown;
@@ -23,15 +22,7 @@ namespace {
 /// inventoryDiplayBtn, InventoryRow<item ID>, inventoryDisplayPanelCloseBtn).
 class SellingScriptTest : public testing_support::SellingTownTest {
 protected:
-    void Play(const std::string& text) {
-        Script script;
-        ScriptError error;
-        ASSERT_TRUE(ScriptParser::Parse(text, script, error)) << error.Describe();
-        ScriptRunner runner(std::move(script));
-        ASSERT_TRUE(runner.Check(error)) << error.Describe();
-        runner.RunHeadless();
-        EXPECT_TRUE(runner.passed()) << (runner.failure() ? runner.failure()->Describe() : "did not end");
-    }
+    static void Play(const std::string& text) { EXPECT_EQ(testing_support::ProblemOf(*testing_support::RunScript(text)), ""); }
     static std::string Row(const AuctionItem* item) { return "SellRow" + std::to_string(item->ItemID()); }
     static int Price(const AuctionItem* item) { return Bidder::WholeDollars(item->ItemSellingPrice()); }
 };
