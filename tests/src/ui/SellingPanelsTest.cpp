@@ -10,6 +10,7 @@
 #include "src/game/EconomyManager.h"
 #include "src/ui/ItemInventoryDisplayPanelUI.h"
 #include "src/ui/ItemSellingPanelUI.h"
+#include "src/tutorial/TutorialManager.h"
 #include "support/SellingTownTest.h"
 
 using namespace bidtown;
@@ -161,6 +162,24 @@ TEST_F(SellingPanelsTest, TheHudsInventoryButtonAndTheCloseButtonsAreBound) {
     close->GetComponent<Button>()->onClick.Invoke();
     EXPECT_FALSE(Hub().inventoryDisplayPanelGO->activeSelf());
     EXPECT_TRUE(Hub().navHudCanvasGO->activeSelf());
+}
+
+TEST_F(SellingPanelsTest, TutorialSalesMoveTheTutorialOnAndTheSixthFinishesItsSellingStep) {
+    PrefManager::SetIsTutorialCompleted(0);
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    std::vector<std::pair<int, bool>> steps;
+    TutorialManager::onTutorialNextStep.Add(tutorial, [&](int step, bool next) { steps.emplace_back(step, next); });
+    auto lot = Lot(1);
+    auto more = Lot(2);
+    lot.push_back(more[0]);
+    Inventory().AddItems(lot);
+    Hub().SetItemSellingActiveState(true);
+    for (AuctionItem* item : lot) PressSell(item);
+
+    ASSERT_EQ(steps.size(), lot.size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i], i < 5 ? std::make_pair(14, false) : std::make_pair(0, true)) << "sale " << i + 1;
+    EXPECT_EQ(tutorial->totalItemSoldTutoral, TutorialManager::kTutorialItemsToSell) << "the count stops at six";
 }
 
 }  // namespace
