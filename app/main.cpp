@@ -25,6 +25,7 @@
 #include "src/auction/OpponentLibrary.h"
 #include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
+#include "src/game/SellingStateValues.h"
 #include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     bidtown::ProgressStateValues::Register();
     bidtown::DirectorStateValues::Register();
     bidtown::AuctionStateValues::Register();
+    bidtown::SellingStateValues::Register();
     bidtown::MenuStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";

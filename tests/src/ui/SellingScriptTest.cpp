@@ -9,6 +9,7 @@
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/ProgressStateValues.h"
+#include "src/game/SellingStateValues.h"
 #include "support/ScriptRun.h"
 #include "support/SellingTownTest.h"
 
@@ -29,6 +30,7 @@ protected:
 
 TEST_F(SellingScriptTest, APlayerSellsAllButOneItemFromThePanelAndTheSaveFileKeepsTheSales) {
     ProgressStateValues::Register();
+    SellingStateValues::Register();
     LoadTown();
     auto lot = Lot(1, 0, 2);
     AuctionItem* chair = lot[0];
@@ -49,6 +51,9 @@ TEST_F(SellingScriptTest, APlayerSellsAllButOneItemFromThePanelAndTheSaveFileKee
          "tap " + l + "/itemSellBtn\n"
          "until hidden " + l + " 1\n"
          "expect state cash == " + paid + " and visible itemSellingPanel and visible " + t + "\n"
+         "expect state inventory.count == 1 and state inventory.items contains \"" + toolbox->ItemName() + "\"\n"
+         "expect state selling.rows contains \"" + toolbox->ItemName() + "\" and not state selling.rows contains \"" +
+         chair->ItemName() + "\"\n"
          "tap itemSellingPanelCloseBtn\n"
          "expect hidden itemSellingPanel and visible fpControlCV\n"
          "tap inventoryDiplayBtn\n"
