@@ -171,6 +171,8 @@ TEST(AuctionDataFormat, RefusesMoreEntriesThanAGameCanMake) {
             continue;
         }
         // What the game writes back from it stays well within what it reads at the next start.
-        EXPECT_LT(AuctionDataFormat::Write(*read).size(), std::size_t{8} << 20) << row.name;
+        const std::string written = AuctionDataFormat::Write(*read);
+        EXPECT_LT(written.size(), std::size_t{8} << 20) << row.name;
+        EXPECT_TRUE(AuctionDataFormat::Read(written, &error)) << row.name << ": " << error;
     }
 }
