@@ -33,15 +33,15 @@ public:
     json root;
     std::string place, field, problem;  // set when the parse fails
 
-    bool null() override { return Put(nullptr); }
-    bool boolean(bool v) override { return Put(v); }
-    bool number_integer(number_integer_t v) override { return Put(v); }
-    bool number_unsigned(number_unsigned_t v) override { return Put(v); }
-    bool number_float(number_float_t v, const string_t&) override { return Put(v); }
-    bool string(string_t& v) override { return Put(std::move(v)); }
+    bool null() override { return Counted() && Put(nullptr); }
+    bool boolean(bool v) override { return Counted() && Put(v); }
+    bool number_integer(number_integer_t v) override { return Counted() && Put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Counted() && Put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Counted() && Put(v); }
+    bool string(string_t& v) override { return Counted() && Put(std::move(v)); }
     bool binary(binary_t&) override { return Fail("holds binary data"); }
-    bool start_object(std::size_t) override { return Open(json::object()); }
-    bool start_array(std::size_t) override { return Open(json::array()); }
+    bool start_object(std::size_t) override { return Counted() && Open(json::object()); }
+    bool start_array(std::size_t) override { return Counted() && Open(json::array()); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
@@ -96,6 +96,12 @@ private:
         return true;
     }
 
+    /// Each value costs about a hundred bytes held, whatever its text costs.
+    bool Counted() {
+        if (++values_ <= JsonReader::kMaxValues) return true;
+        return Fail("holds more than " + std::to_string(JsonReader::kMaxValues) + " values");
+    }
+
     bool Close() {
         stack_.pop_back();
         return true;
@@ -119,6 +125,7 @@ private:
     }
 
     std::vector<Frame> stack_;
+    std::size_t values_ = 0;
 };
 
 }  // namespace

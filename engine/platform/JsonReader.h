@@ -69,13 +69,18 @@ private:
 
 /// The one reader of JSON text that comes from outside the program: content files, saves and
 /// the preference store. It never throws: text that is not one JSON value, holds a number beyond
-/// the double range, repeats a key within an object or nests deeper than kMaxDepth is refused
+/// the double range, repeats a key within an object, nests deeper than kMaxDepth or holds more
+/// than kMaxValues values is refused
 /// with an error naming the file and the field where it went wrong. Errors and warnings are
 /// collected in order; the caller decides whether to log them.
 class JsonReader {
 public:
     /// Lists and objects nested deeper than this are refused (each level costs memory to track).
     static constexpr int kMaxDepth = 256;
+    /// Values (lists, objects and scalars) a document may hold: held, each costs about 25 times
+    /// its shortest text, so 16 MB of "{}," would take half a gigabyte. The largest file the game
+    /// writes (a save file at its entry limit) holds about 140000.
+    static constexpr std::size_t kMaxValues = 500000;
 
     struct Problem {
         bool error;

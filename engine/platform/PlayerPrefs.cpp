@@ -173,6 +173,12 @@ bool PlayerPrefs::Save() {
     if (!s.dirty) return true;
     if (s.readOnly) return false;
     std::string text = PrefsFile::Write(s.values);
+    // The next start refuses a file past what it reads and moves it aside: keep the old one.
+    if (text.size() > File::kMaxReadBytes) {
+        Log::Error("Preferences file '" + s.path + "' not saved: its " + std::to_string(text.size()) +
+                   " bytes are past the " + std::to_string(File::kMaxReadBytes) + " a start reads");
+        return false;
+    }
     DataFolder::ConfigPath();  // make the folder if it went away
     if (!File::WriteAllText(s.path, text)) return false;
     s.dirty = false;

@@ -24,7 +24,8 @@ public:
     static void DeleteAll();
 
     /// Writes unsaved changes now; true when the file holds every value. A failure is logged
-    /// and the values stay in memory (the game goes on).
+    /// and the values stay in memory (the game goes on); so is text past File::kMaxReadBytes,
+    /// which the next start could not read.
     static bool Save();
     /// The file the store lives in.
     static std::string FilePath();

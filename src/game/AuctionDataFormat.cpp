@@ -93,6 +93,17 @@ AuctionData FromJson(const JsonValue& j) {
     return d;
 }
 
+/// The records and the entries of their lists, counted on the parsed text before anything is
+/// built from it.
+std::size_t Entries(const JsonValue& list) {
+    std::size_t n = list.Size();
+    for (const auto& record : list.json())
+        if (record.is_object())
+            for (const auto& member : record.items())
+                if (member.value().is_array()) n += member.value().size();
+    return n;
+}
+
 }  // namespace
 
 std::string AuctionDataFormat::Write(const AuctionDataListWrapper& wrapper) {
@@ -106,9 +117,15 @@ std::optional<AuctionDataListWrapper> AuctionDataFormat::Read(std::string_view t
     AuctionDataListWrapper wrapper;
     if (reader.Parse(text)) {
         JsonValue root = reader.Root();
-        if (root.Object())
-            ReadList(root, "auctionDataList", wrapper.auctionDataList,
-                     [](const JsonValue& e, AuctionData& d) { d = FromJson(e); });
+        if (root.Object()) {
+            JsonValue list = root.Member("auctionDataList");
+            if (const std::size_t n = list.json().is_array() ? Entries(list) : 0; n > kMaxEntries)
+                list.Error("holds " + std::to_string(n) + " records and list entries, more than the " +
+                           std::to_string(kMaxEntries) + " a game can make");
+            else
+                ReadList(root, "auctionDataList", wrapper.auctionDataList,
+                         [](const JsonValue& e, AuctionData& d) { d = FromJson(e); });
+        }
     }
     if (reader.ok()) return wrapper;
     if (error) *error = reader.FirstError();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace bidtown {
 /// part ("3.0") are whole numbers.
 class AuctionDataFormat {
 public:
+    /// Records and list entries together that a file may hold. A game makes a few hundred (a
+    /// record per area and per item); a file with more is refused, as building it would take
+    /// gigabytes and writing it back would outgrow what the next start reads.
+    static constexpr std::size_t kMaxEntries = 20000;
     /// What messages call the file.
     static constexpr const char* kFileName = "auctionData.json";
     /// The pretty-printed text of every record.

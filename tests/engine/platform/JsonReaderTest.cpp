@@ -7,6 +7,17 @@
 
 using namespace engine;
 
+namespace {
+
+/// `n` empty objects, comma-separated.
+std::string Values(std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+    return text;
+}
+
+}  // namespace
+
 // Text from outside is refused with the file and the field where it went wrong, never thrown.
 TEST(JsonReader, RefusesWhatCannotBeTrustedNamingTheField) {
     struct Case {
@@ -26,6 +37,8 @@ TEST(JsonReader, RefusesWhatCannotBeTrustedNamingTheField) {
         {"trailing text", "{} {}", "T.json: is not valid JSON"},
         {"empty", "", "T.json: is not valid JSON"},
         {"nested past the limit", std::string(300, '[') + std::string(300, ']'), "nests lists and objects deeper than 256"},
+        // 16 MB of empty objects once took over half a gigabyte to hold.
+        {"more values than the limit", "[" + Values(JsonReader::kMaxValues) + "]", "holds more than 500000 values"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -37,6 +50,8 @@ TEST(JsonReader, RefusesWhatCannotBeTrustedNamingTheField) {
     }
     JsonReader deep("T.json");
     EXPECT_TRUE(deep.Parse(std::string(256, '[') + std::string(256, ']'))) << "the limit itself is allowed";
+    JsonReader many("T.json");
+    EXPECT_TRUE(many.Parse("[" + Values(JsonReader::kMaxValues - 1) + "]")) << "the list and its entries at the limit";
 }
 
 // Whole numbers as any JSON writer may give them; fractions, text and out-of-range refused.

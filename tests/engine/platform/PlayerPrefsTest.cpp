@@ -106,6 +106,20 @@ TEST_F(EngineTest, PrefsThatCannotBeSavedStayInMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("totalCash"), 200);
 }
 
+// Tab-indented, the store's text is larger than the text it was read from: a file near the read
+// limit once came back past it, and the next start moved every preference aside.
+TEST_F(EngineTest, PrefsNeverWriteAFileTooLargeToReadBack) {
+    PlayerPrefs::SetInt("totalCash", 100);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("note", std::string(File::kMaxReadBytes, 'x'));
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not saved"));
+    EXPECT_EQ(PlayerPrefs::GetString("note").size(), File::kMaxReadBytes) << "the value stays in memory";
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("totalCash"), 100) << "the last file that fits is kept";
+    EXPECT_FALSE(PlayerPrefs::HasKey("note"));
+}
+
 // A repeated key, a FIFO or an endless device where the store should be: unreadable, moved
 // aside, never read until memory runs out or overwritten by the next save.
 TEST_F(EngineTest, PrefsFileThatCannotBeTrustedIsMovedAsideWithoutHanging) {

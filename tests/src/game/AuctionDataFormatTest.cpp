@@ -133,3 +133,46 @@ TEST(AuctionDataFormat, ReadsWholeValuedNumbersWrittenWithAFraction) {
     EXPECT_EQ(back->auctionDataList[0].auctionAreaNumber, 3);
     EXPECT_EQ(*back->auctionDataList[0].auctionUnitsWon, (std::vector<AuctionUnitWonData>{{2, 0}}));
 }
+
+namespace {
+
+/// A save file of `records` records, the first holding `won` won units.
+std::string ManyEntries(std::size_t records, std::size_t won) {
+    std::string text = R"({"auctionDataList": [{"auctionUnitsWon": [)";
+    for (std::size_t i = 0; i < won; ++i) text += std::string(i ? "," : "") + R"({"auctionUnitNumberWon": 1})";
+    text += "]}";
+    for (std::size_t i = 1; i < records; ++i) text += ",{}";
+    return text + "]}";
+}
+
+}  // namespace
+
+// A 16 MB file of empty records once took 2 GB to read, and its pretty-printed copy outgrew
+// what the next start reads, which then moved the player's progress aside.
+TEST(AuctionDataFormat, RefusesMoreEntriesThanAGameCanMake) {
+    const std::size_t max = AuctionDataFormat::kMaxEntries;
+    struct Row {
+        const char* name;
+        std::size_t records, won;
+        bool reads;
+    };
+    const Row rows[] = {
+        {"records at the limit", max, 0, true},
+        {"records and won units at the limit", max / 2, max / 2, true},
+        {"one record past the limit", max + 1, 0, false},
+        {"one won unit past the limit", max / 2, max / 2 + 1, false},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        auto read = AuctionDataFormat::Read(ManyEntries(row.records, row.won), &error);
+        ASSERT_EQ(read.has_value(), row.reads) << row.name << ": " << error;
+        if (!read) {
+            EXPECT_NE(error.find("more than the 20000 a game can make"), std::string::npos) << error;
+            continue;
+        }
+        // What the game writes back from it stays well within what it reads at the next start.
+        const std::string written = AuctionDataFormat::Write(*read);
+        EXPECT_LT(written.size(), std::size_t{8} << 20) << row.name;
+        EXPECT_TRUE(AuctionDataFormat::Read(written, &error)) << row.name << ": " << error;
+    }
+}
