@@ -112,4 +112,6 @@ void UIManager::ShowLevelUpPanel() { resultPanelView_->ShowLevelUpPanel(); }
 
 void UIManager::CloselevelUpPanel() { resultPanelView_->CloselevelUpPanel(); }
 
+void UIManager::SetItemSellingActiveState(bool activeState) { if (itemSellingPanel) itemSellingPanel->SetActive(activeState); }
+
 }  // namespace bidtown

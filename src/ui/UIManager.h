@@ -228,6 +228,10 @@ public:
     /// The level-up panel's close button.
     void CloselevelUpPanel();
 
+    // Selling panel
+    /// Shows or hides the selling panel.
+    void SetItemSellingActiveState(bool activeState);
+
 private:
     std::unique_ptr<HudControlModes> controls_;
     std::unique_ptr<PanelBackButton> backButton_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/game/GameManager.h"
+#include "src/player/ItemHighlighter.h"
 #include "src/ui/UIManager.h"
 
 namespace bidtown {
@@ -65,5 +66,7 @@ void TownAuctionHooks::ShowCashUpdateAnim(bool isCashAdded, int cashAmount, std:
 void TownAuctionHooks::SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator) {
     if (GameManager* director = GameManager::Instance()) director->SetBidderAnimState(isAuctionHolder, bidderAnimator);
 }
+
+void TownAuctionHooks::EnableItemHighlight(AuctionItem* item) { ItemHighlighter::EnableItemHighlight(item); }
 
 }  // namespace bidtown

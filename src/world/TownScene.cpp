@@ -30,8 +30,10 @@
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/InventoryManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/ui/AuctionPanelsBuilder.h"
+#include "src/ui/CarryButtonsBuilder.h"
 #include "src/ui/GameplayHudBuilder.h"
 #include "src/ui/UIManager.h"
 #include "src/world/AuctionAreaBuilder.h"
@@ -128,6 +130,7 @@ GameManager* PlaceManagers() {
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;
+    director->inventoryManager = GameObject::Create("InventoryManager", t)->AddComponent<InventoryManager>();
     AuctionPanelsBuilder::Build(*hub, *director);
     return director;
 }
@@ -233,6 +236,7 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     // Last of the roots: the rig takes the views after they have all moved.
     PlayerRigBuilder::BuildOutputCamera(rig);
     director.fpsCam = rig.outputCamera;
+    PlayerControlsWiring::WireItemCarrying(rig, CarryButtonsBuilder::Build(*UIManager::Instance()));
     director.fpsCamView = rig.walkingView;
     director.playerFPSTransform = rig.player->transform();
     // The minimap starts around the player on foot.
@@ -249,6 +253,7 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
 void TownScene::Build() {
     // Before anything reads it: the look takes the sensitivity at its start.
     PlayerControlsWiring::EnsureLookSensitivity();
+    PlayerControlsWiring::WireItemTemplates();
     const TownPlan plan = TownPlan::Standard();
     BuildSky();
     GameObject* world = GameObject::Create("Town");
