@@ -63,7 +63,6 @@ void ItemCollision::OnTriggerExit(Collider* other) {
     if (auto* joint = GetComponent<FixedJoint>()) Destroy(joint);
     CancelInvoke(&ItemCollision::SetItemRBJoint);
     itemIsStillInVehicle = false;
-    counted_ = false;
     Invoke(&ItemCollision::ReActiveGlow, kGlowDelay);
     if (InventoryManager* inventory = Inventory()) inventory->RemoveItems(auctionItem.Get());
 }
@@ -74,14 +73,13 @@ void ItemCollision::OnPickedUp() {
 }
 
 void ItemCollision::OnReleased() {
-    if (!itemIsStillInVehicle || !collidedRb) return;
-    if (!counted_) {
-        LoadIntoVehicle();
-        return;
+    if (!itemIsStillInVehicle) return;
+    // The bed saw it come in while it was held, and will not again while it stays: let the bed
+    // see it afresh, so it leaves (dropped clear) or comes in loaded (dropped in the bed).
+    if (auto* collider = GetComponent<Collider>()) {
+        collider->SetEnabled(false);
+        collider->SetEnabled(true);
     }
-    GameManager* director = GameManager::Instance();
-    if (director && director->itemsInTruckHolder) transform()->SetParent(director->itemsInTruckHolder.Get());
-    Invoke(&ItemCollision::SetItemRBJoint, kJointDelay);
 }
 
 void ItemCollision::LoadIntoVehicle() {
@@ -90,7 +88,6 @@ void ItemCollision::LoadIntoVehicle() {
     GameManager* director = GameManager::Instance();
     if (director && director->itemsInTruckHolder) transform()->SetParent(director->itemsInTruckHolder.Get());
     if (InventoryManager* inventory = Inventory()) inventory->AddItems(auctionItem.Get());
-    counted_ = true;
     ReportLoad();
 }
 

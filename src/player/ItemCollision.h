@@ -60,8 +60,9 @@ public:
     /// The player took the item: its joint goes at once, or a kinematic item in the hand would
     /// drag the vehicle along until it has left the bed.
     void OnPickedUp();
-    /// The player let go of the item: one released inside the bed's volume is loaded as if it
-    /// had just come in (it will not enter again), or jointed again if it was never taken out.
+    /// The player let go of the item: if it was inside the bed's volume, the bed is made to see
+    /// it anew (an exit, and an entry while it is still there), since an item that came in
+    /// while held would otherwise lie in the bed uncounted.
     void OnReleased();
 
     void Start() override;
@@ -73,9 +74,6 @@ private:
     /// Parents, counts and (later) joints the item; guidance for the tutorial and the bar.
     void LoadIntoVehicle();
     void ReportLoad();
-
-    /// In the inventory by this item's own loading, until it leaves the bed.
-    bool counted_ = false;
 };
 
 }  // namespace bidtown
