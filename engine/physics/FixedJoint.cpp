@@ -25,16 +25,18 @@ void FixedJoint::OnDisable() {
 }
 
 void FixedJoint::Attach(PhysicsWorld& world) {
+    Rigidbody* own = GetComponent<Rigidbody>();
     auto detach = [&] {
-        if (runtime_ && runtime_->constraint) world.bt()->removeConstraint(runtime_->constraint.get());
+        const bool held = runtime_ && runtime_->constraint;
+        if (held) world.bt()->removeConstraint(runtime_->constraint.get());
         runtime_.Reset();
+        if (held && own) world.ApplyCcd(own);
     };
     auto refuse = [&](const std::string& why) {
         if (!reported_) Log::Error("FixedJoint on '" + name() + "' " + why + "; it holds nothing");
         reported_ = true;
         detach();
     };
-    Rigidbody* own = GetComponent<Rigidbody>();
     if (!own || !own->enabled()) return refuse("has no Rigidbody on its object");
     // A set reference that reads empty is a body that was destroyed, not "the world".
     Rigidbody* other = connectedBody.Get();
@@ -55,10 +57,14 @@ void FixedJoint::Attach(PhysicsWorld& world) {
     rt->b = b;
     rt->constraint = std::make_unique<btFixedConstraint>(*a, *b, frameA, frameB);
     rt->constraint->setJointFeedback(&rt->feedback);
+    // A light body held to a heavy one (an item to a truck) needs more passes than contacts do
+    // to stay put; with the default few it lags and tugs the heavy one off its course.
+    rt->constraint->setOverrideNumSolverIterations(kSolverIterations);
     rt->constraint->enableFeedback(true);
     runtime_.Reset(rt, &detail::DeleteRuntime<detail::JointRuntime>);
     // Jointed bodies do not collide with each other (an item resting on the bed it is held to).
     world.bt()->addConstraint(rt->constraint.get(), true);
+    world.ApplyCcd(own);
 }
 
 void FixedJoint::CheckBreak(float dt) {

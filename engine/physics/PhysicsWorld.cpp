@@ -183,6 +183,27 @@ void PhysicsWorld::Remove(FixedJoint* j) {
     if (j->runtime_ && j->runtime_->constraint) world_->removeConstraint(j->runtime_->constraint.get());
     j->runtime_.Reset();
     EraseValue(joints_, j);
+    if (Rigidbody* own = j->GetComponent<Rigidbody>(); own && own->world_ == this) ApplyCcd(own);
+}
+
+void PhysicsWorld::ApplyCcd(Rigidbody* b) {
+    BodyRuntime* rt = b->runtime_.Get();
+    btRigidBody* body = rt ? rt->body.get() : nullptr;
+    if (!body) return;
+    const bool carried = std::any_of(joints_.begin(), joints_.end(), [body](const FixedJoint* j) {
+        const JointRuntime* jr = j->runtime_.Get();
+        return jr && jr->constraint && jr->a == body && jr->b != &btTypedConstraint::getFixedBody();
+    });
+    if (b->collisionDetectionMode == CollisionDetectionMode::Continuous && !rt->colliders.empty() && !carried) {
+        btVector3 lo, hi;
+        body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 ext = hi - lo;
+        float smallest = std::min({ext.x(), ext.y(), ext.z()});
+        body->setCcdMotionThreshold(smallest * 0.5f);
+        body->setCcdSweptSphereRadius(smallest * 0.4f);
+    } else {
+        body->setCcdMotionThreshold(0.0f);
+    }
 }
 
 void PhysicsWorld::Add(VehicleController* v) {
@@ -354,16 +375,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* b) {
     }
     body->updateInertiaTensor();
     body->setDamping(std::clamp(b->drag, 0.0f, 1.0f), std::clamp(b->angularDrag, 0.0f, 1.0f));
-    if (ccd && !rt.colliders.empty()) {
-        btVector3 lo, hi;
-        body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
-        btVector3 ext = hi - lo;
-        float smallest = std::min({ext.x(), ext.y(), ext.z()});
-        body->setCcdMotionThreshold(smallest * 0.5f);
-        body->setCcdSweptSphereRadius(smallest * 0.4f);
-    } else {
-        body->setCcdMotionThreshold(0.0f);
-    }
+    ApplyCcd(b);
     // Interpolating from a stale pose would give a kinematic body a velocity it never had.
     body->setInterpolationWorldTransform(body->getWorldTransform());
 

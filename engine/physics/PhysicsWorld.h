@@ -58,6 +58,10 @@ public:
     void MarkDirty() { dirty_ = true; }
     /// Asks the next sync to rebuild this body's compound shape.
     void MarkBodyDirty(Rigidbody* b);
+    /// Sets the body's continuous detection from its mode, except while a fixed joint holds
+    /// it to another body: then it moves with that body, and sweeping it against its
+    /// neighbours (which move alike) would only hold it back.
+    void ApplyCcd(Rigidbody* b);
 
 private:
     void RebuildBody(Rigidbody* b);

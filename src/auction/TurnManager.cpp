@@ -14,6 +14,7 @@
 #include "src/game/GameManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/game/PrefManager.h"
+#include "src/player/ItemHighlighter.h"
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
@@ -284,9 +285,9 @@ void TurnManager::AIBidAmountTxtCanvasAlpha() {
 }
 
 void TurnManager::ActivateItemsHighlighter() {
-    if (!highlightWonItem || !auctionManager || !auctionManager->auctionGroup) return;
+    if (!auctionManager || !auctionManager->auctionGroup) return;
     for (const auto& item : auctionManager->auctionGroup->AuctionItems())
-        if (item) highlightWonItem(item.Get());
+        if (item) ItemHighlighter::EnableItemHighlight(item.Get());
 }
 
 void TurnManager::RemovesAuctionItems() {

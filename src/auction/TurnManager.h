@@ -53,9 +53,6 @@ public:
     /// Set by the scene to the tutorial's pointer over the bid button, which also holds the
     /// countdown until the player bids; unset, the tutorial's final turn runs without it.
     std::function<void()> pointTutorialAtBidButton;
-    /// Set by the scene to the items' highlight glow, turned on for each item of a won lot;
-    /// unset, won items do not glow.
-    std::function<void(AuctionItem*)> highlightWonItem;
 
     /// Raised by every bidder's turn; restarts the running countdown.
     static inline engine::Event<> onNextTurn;

@@ -14,6 +14,9 @@ struct GameLayers {
     static constexpr int kPlayer = 8;
     /// The player's vehicle, every collider of it: what the vehicle reach ray hits.
     static constexpr int kVehicle = 11;
+    /// Surfaces an item may not be dropped at (the pawn shop's counter): looking at one hides
+    /// the drop button.
+    static constexpr int kNoDropSurface = 12;
 
     /// The bit of one layer in a layer mask.
     static constexpr unsigned Bit(int layer) { return 1u << layer; }

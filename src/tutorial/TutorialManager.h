@@ -26,6 +26,8 @@ public:
     bool pickedForTut = false;
     /// All the tutorial's items are on the vehicle.
     bool allPicked = false;
+    /// The sixth item on the vehicle has moved the tutorial on; later loads leave it alone.
+    bool tutorial11StepInitailized = false;
     /// The dealer conversation has advanced the tutorial.
     bool pawnShopIntearctTutOnce = false;
     /// Items sold during the tutorial, at most kTutorialItemsToSell.

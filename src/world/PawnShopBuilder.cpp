@@ -73,7 +73,8 @@ void BuildInterior(Transform* shop) {
              WorldKit::Rgb(250, 248, 240), 0.3f);
     for (float x : {-3.5f, 0.0f, 3.5f})
         LitPanel(shop, "CeilingLamp", {x, kHeight - 0.06f, 6.0f}, {1.6f, 0.05f, 0.5f}, WorldKit::Rgb(255, 250, 230), 0.9f);
-    WorldKit::Block("Counter", shop, {0.0f, 0.55f, 7.0f}, {7.0f, 1.1f, 0.8f}, kCounter);
+    // Nothing is left on the counter: aiming at it hides the drop button.
+    WorldKit::Block("Counter", shop, {0.0f, 0.55f, 7.0f}, {7.0f, 1.1f, 0.8f}, kCounter)->SetLayer(GameLayers::kNoDropSurface);
     WorldKit::Box("CounterTop", shop, {0.0f, 1.13f, 7.0f}, {7.2f, 0.06f, 0.95f}, kTrim);
     // Shelves of goods along the back wall, for something to look at while selling.
     const Color goods[] = {WorldKit::Rgb(220, 180, 60), WorldKit::Rgb(70, 130, 200), WorldKit::Rgb(200, 80, 80),

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/VehicleEnterExit.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputState.h"
@@ -12,12 +13,16 @@
 #include "src/core/GameLayers.h"
 #include "src/game/PrefManager.h"
 #include "src/player/AuctionAreaEntranceTrigger.h"
+#include "src/auction/ItemGroupLibrary.h"
 #include "src/player/CameraLook.h"
 #include "src/player/FirstPersonController.h"
+#include "src/player/ItemHighlighter.h"
 #include "src/player/PawnShopEntrance.h"
+#include "src/player/PlayerItemInteraction.h"
 #include "src/player/PlayerTriggerDetection.h"
 #include "src/player/VehicleControlOverride.h"
 #include "src/player/VehicleEnterExitHooks.h"
+#include "src/ui/CarryButtonsBuilder.h"
 #include "src/ui/UIManager.h"
 #include "src/world/PlayerRigBuilder.h"
 #include "src/world/TruckBuilder.h"
@@ -85,6 +90,32 @@ void PlayerControlsWiring::WireTruck(const TruckResult& truck) {
     truck.controller->topSpeed = VehicleControlOverride::kGasCutSpeed;
     auto* handling = truck.truck->AddComponent<VehicleControlOverride>();
     truck.controller->onPhysicsStep.Add(handling, &VehicleControlOverride::OverrideVehicleControls);
+}
+
+void PlayerControlsWiring::WireItemCarrying(const PlayerRigResult& rig, const CarryButtons& buttons) {
+    auto* hands = rig.player->AddComponent<PlayerItemInteraction>();
+    hands->playerFpCam = rig.outputCamera;
+    hands->playerCamPos = rig.cameraHolder;
+    hands->pickedItemViewCam = rig.heldItemCamera;
+    rig.heldItemCamera->gameObject()->SetActive(false);
+    hands->cameraLook = rig.player->GetComponent<CameraLook>();
+    hands->pickUpBtn = buttons.pickUpBtn;
+    hands->dropBtn = buttons.dropBtn;
+    if (UIManager* ui = UIManager::Instance()) hands->interactionHand = ui->interactionHand;
+    const int items = static_cast<int>(GameLayers::Bit(GameLayers::kLooseItem));
+    const int dealer = static_cast<int>(GameLayers::Bit(GameLayers::kDealer));
+    hands->pickItemLayer = items;
+    hands->shopKeeperLayer = dealer;
+    hands->interactionBtnLayer = items | dealer;
+    hands->notDropPointLayer = static_cast<int>(GameLayers::Bit(GameLayers::kNoDropSurface));
+}
+
+void PlayerControlsWiring::WireItemTemplates() {
+    // Templates are built on first use and kept, so one decorator serves every town.
+    static bool added = false;
+    if (added) return;
+    ItemGroupLibrary::AddItemDecorator(&ItemHighlighter::DecorateItem);
+    added = true;
 }
 
 void PlayerControlsWiring::WireAuctionAreaEntrance(GameObject* trigger) { trigger->AddComponent<AuctionAreaEntranceTrigger>(); }

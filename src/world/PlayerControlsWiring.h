@@ -6,6 +6,7 @@ class GameObject;
 
 namespace bidtown {
 
+struct CarryButtons;
 struct PlayerRigResult;
 struct TruckResult;
 
@@ -26,6 +27,14 @@ public:
     static void WirePlayer(const PlayerRigResult& rig);
     /// The truck: its layer, the handling override and the HUD's driving buttons.
     static void WireTruck(const TruckResult& truck);
+    /// The player's hands: item carrying and the dealer, with the output camera's rays, the
+    /// held-item camera (hidden until something is held), the carrying buttons and the hand
+    /// icon, and the item, dealer, hand and no-drop layers. Call it once the output camera is
+    /// built.
+    static void WireItemCarrying(const PlayerRigResult& rig, const CarryButtons& buttons);
+    /// Gives every item template its carrying pose, bed contact and glow; once per run, before
+    /// the first lot is built.
+    static void WireItemTemplates();
     static void WireAuctionAreaEntrance(engine::GameObject* trigger);
     static void WirePawnShopEntrance(engine::GameObject* trigger);
 };

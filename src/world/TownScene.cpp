@@ -33,6 +33,7 @@
 #include "src/game/InventoryManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/ui/AuctionPanelsBuilder.h"
+#include "src/ui/CarryButtonsBuilder.h"
 #include "src/ui/GameplayHudBuilder.h"
 #include "src/ui/SellingPanelsBuilder.h"
 #include "src/ui/UIManager.h"
@@ -240,6 +241,7 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     // Last of the roots: the rig takes the views after they have all moved.
     PlayerRigBuilder::BuildOutputCamera(rig);
     director.fpsCam = rig.outputCamera;
+    PlayerControlsWiring::WireItemCarrying(rig, CarryButtonsBuilder::Build(*UIManager::Instance()));
     director.fpsCamView = rig.walkingView;
     director.playerFPSTransform = rig.player->transform();
     // The minimap starts around the player on foot.
@@ -256,6 +258,7 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
 void TownScene::Build() {
     // Before anything reads it: the look takes the sensitivity at its start.
     PlayerControlsWiring::EnsureLookSensitivity();
+    PlayerControlsWiring::WireItemTemplates();
     const TownPlan plan = TownPlan::Standard();
     BuildSky();
     GameObject* world = GameObject::Create("Town");

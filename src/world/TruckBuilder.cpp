@@ -64,7 +64,9 @@ void BuildBed(Transform* t, TruckResult& result) {
     for (float side : {-1.0f, 1.0f})
         Solid(side < 0 ? "BedSideLeft" : "BedSideRight", t, {side * 0.9f, 0.62f, -1.3f}, {0.1f, 0.55f, 2.5f}, kPaint);
     Solid("Tailgate", t, {0.0f, 0.62f, -2.5f}, {1.9f, 0.55f, 0.1f}, kPaint);
-    result.bedTrigger = WorldKit::Trigger("BedVolume", t, {0.0f, 0.95f, -1.3f}, {1.7f, 1.1f, 2.3f}, GameTags::kVehicleUpperBase);
+    // A thin volume just over the floor: an item is in it only once it is about to rest, so the
+    // joint made a moment after entry holds it on the floor, not in the air above it.
+    result.bedTrigger = WorldKit::Trigger("BedVolume", t, {0.0f, 0.5f, -1.3f}, {1.7f, 0.3f, 2.3f}, GameTags::kVehicleUpperBase);
     result.itemsHolder = WorldKit::Node("ItemsInTruckHolder", t, {0.0f, 0.35f, -1.3f})->transform();
 }
 

@@ -124,6 +124,42 @@ TEST_F(VehicleTest, CarriesAJointedItemAsItDrivesOff) {
     EXPECT_NEAR(glm::length(now - offset), 0.0f, 0.1f);
 }
 
+TEST_F(VehicleTest, LightItemsJointedOnOneSideNeitherLagNorPullItOffCourse) {
+    // Small things on the left of the deck, moved under the vehicle and swept as loaded items
+    // are: 2 kg each against the vehicle's 1200.
+    std::vector<Rigidbody*> items;
+    for (int i = 0; i < 6; ++i) {
+        Rigidbody* item = Body("Item", {-0.6f, 1.96f, -1.8f + 0.7f * static_cast<float>(i)}, 0.5f);
+        item->mass = 2.0f;
+        items.push_back(item);
+    }
+    Seconds(0.5f);
+    std::vector<Vector3> offsets;
+    for (Rigidbody* item : items) {
+        item->transform()->SetParent(truck->transform());
+        item->collisionDetectionMode = CollisionDetectionMode::Continuous;
+        auto* joint = item->gameObject()->AddComponent<FixedJoint>();
+        joint->connectedBody = body;
+        offsets.push_back(truck->transform()->InverseTransformPoint(item->transform()->position()));
+    }
+    const float heading = truck->transform()->eulerAngles().y;
+    Drive();
+    gas->SetHeld(true);
+    float worst = 0.0f;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Vector3 now = truck->transform()->InverseTransformPoint(items[i]->transform()->position());
+            worst = std::max(worst, glm::length(now - offsets[i]));
+        }
+    }
+    EXPECT_GT(vehicle->speed, 60.0f);
+    EXPECT_LT(worst, 0.01f) << "a jointed item lagged behind";
+    float turned = std::abs(truck->transform()->eulerAngles().y - heading);
+    turned = std::min(turned, 360.0f - turned);
+    EXPECT_LT(turned, 0.5f) << "the load pulled the vehicle off its course";
+}
+
 TEST_F(VehicleTest, ChaseCameraSettlesBehindTheVehicle) {
     auto* rig = GameObject::Create("VehicleCamera");
     auto* chase = rig->AddComponent<VehicleChaseCamera>();
