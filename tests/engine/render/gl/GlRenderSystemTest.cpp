@@ -3,6 +3,7 @@
 #include <string>
 
 #include <stb_image.h>
+#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -183,7 +184,8 @@ TEST_F(GlRenderSystemTest, TinyAndMinimisedTargetsKeepRunning) {
 /// returns its exit code and stderr.
 int RunGame(const std::string& args, std::string& errors, const char* display = nullptr,
             const std::string& audioDriver = "dummy") {
-    const std::string errFile = testing::TempDir() + "bidtown_stderr.txt";
+    // Tests run as parallel processes: each keeps its own file.
+    const std::string errFile = testing::TempDir() + "bidtown_stderr_" + std::to_string(getpid()) + ".txt";
     std::string env = display ? std::string("DISPLAY='") + display + "' " : "";
     env += "SDL_AUDIODRIVER='" + audioDriver + "' ";
     const std::string cmd = env + BIDTOWN_BINARY + " " + args + " >/dev/null 2>" + errFile;
