@@ -94,7 +94,7 @@ void AuctionStateValues::Register() {
     });
     AddDirector("auction.itemGroup", [](const GameManager& d) { return d.itemGroupNumGlobal; });
     int (*const counts[3])() = {&PrefManager::AuctionArea1WonUnitNumbers, &PrefManager::AuctionArea2WonUnitNumbers,
-                                      &PrefManager::AuctionArea3WonUnitNumbers};
+                                &PrefManager::AuctionArea3WonUnitNumbers};
     for (int area = 0; area < 3; ++area)
         AddDirector("wonUnits.area" + std::to_string(area + 1), [count = counts[area]](const GameManager&) { return count(); });
 }

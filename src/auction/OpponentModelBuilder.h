@@ -31,8 +31,9 @@ public:
     static constexpr const char* kLabelImage = "aiBidAmountImgContainer";
     static constexpr const char* kLabelTitle = "aiBidAmountTitleTxt";
     static constexpr const char* kLabelAmount = "aiBidAmountTxt";
-    /// Height of the label's centre above the top of the head, metres.
-    static constexpr float kLabelClearance = 0.45f;
+    /// Height of the label's centre above the top of the head, metres: low enough that from the
+    /// bidding view the label stays under the highest-bid card.
+    static constexpr float kLabelClearance = 0.3f;
 };
 
 }  // namespace bidtown

@@ -80,8 +80,11 @@ bool TurnManager::HoldsTimer() const {
     if (stopTimerForTesting) return true;
     GameManager* director = GameManager::Instance();
     if (director && director->IsNotAuctionStarted) return true;
-    TutorialManager* tutorial = TutorialManager::Instance();
-    if (!TutorialCompleted() && tutorial && tutorial->hasPlayerNotBidInTutorial) return true;
+    // Past the tutorial its manager is absent, and looking for it searches the whole scene.
+    if (!TutorialCompleted()) {
+        const TutorialManager* tutorial = TutorialManager::Instance();
+        if (tutorial && tutorial->hasPlayerNotBidInTutorial) return true;
+    }
     if (director && director->IsAlertPanelActive) {
         Log::Info("IsAlertPanelActive: True");
         return true;

@@ -9,6 +9,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NavigationMarker.h"
+#include "engine/ui/TextLabel.h"
 #include "src/audio/SoundManager.h"
 #include "src/auction/AuctionManager.h"
 #include "src/auction/PlayerBidder.h"
@@ -125,7 +126,13 @@ void AuctionAreas::SelectAuctionArea(GameManager& director, int area, int fee) {
     director.selectedAuctionAreaNumber = area;
     PrefManager::SetSelectedAuctionAreaNumberPref(area);
     auto deduct = [fee] {
-        if (EconomyManager* e = EconomyManager::Instance()) e->DeductCash(fee);
+        EconomyManager* economy = EconomyManager::Instance();
+        if (!economy) return;
+        economy->DeductCash(fee);
+        // The fly-up runs under the area panel, whose own read-out shows the new total at once.
+        UIManager* ui = UIManager::Instance();
+        if (ui && ui->auctionSelectionPanelCashAmountTxt)
+            ui->auctionSelectionPanelCashAmountTxt->SetText(std::to_string(economy->TotalCashAmount()));
     };
     // The busy flag guards only the fly-up: while another runs, the fee is still charged.
     director.MoveCashWithUpdateAnim(false, fee, deduct);

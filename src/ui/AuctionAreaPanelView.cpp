@@ -20,8 +20,9 @@ namespace {
 
 const Color kFeeColor{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kLockedColor{182.0f / 255.0f, 182.0f / 255.0f, 182.0f / 255.0f, 1.0f};
-/// The fee stands right of the dollar icon; "Locked" takes the middle.
-const Vector2 kFeePosition{199.1f, 0.0f};
+/// The fee stands right of the dollar icon, clear of the pill's rounded end; "Locked" takes
+/// the middle.
+const Vector2 kFeePosition{172.0f, 0.0f};
 const Vector2 kLockedPosition{0.0f, 0.0f};
 
 void SetShown(const Ref<GameObject>& object, bool shown) {

@@ -16,6 +16,7 @@
 #include "src/game/GameManager.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
 #include "src/ui/AuctionFinishPanelUI.h"
+#include "src/ui/GameplayHudBuilder.h"
 #include "src/ui/OpponentsPanelUI.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UITheme.h"
@@ -87,7 +88,7 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
                                       .text = "ENTRY FEE", .alignment = TextAlignment::Left, .raycastTarget = false},
                                 T::TextStyle::Caption)
                             ->gameObject();
-    card->currencyIconGO = UIBuilder::Image(fee, {.name = "currencyIconGO", .position = {95.0f, 0.0f}, .size = Vector2(60.0f),
+    card->currencyIconGO = UIBuilder::Image(fee, {.name = "currencyIconGO", .position = {78.0f, 0.0f}, .size = Vector2(60.0f),
                                                   .sprite = "Cash", .raycastTarget = false})
                                ->gameObject();
     card->auctionAreaStatusTxt = T::Text(fee, {.name = "auctionAreaStatusTxt", .size = Vector2(150.0f, 80.0f), .fontSize = 48.0f,
@@ -116,7 +117,8 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
     card->auctionAreaLockedOverlayBtn->onClick.AddListener(hubRef.Get(), [hubRef, level] {
         if (hubRef) hubRef->SetLevelRequirePanel(level);
     });
-    card->lockImgGO = UIBuilder::Image(face, {.name = "lockImgGO", .position = {0.0f, 195.0f}, .size = Vector2(140.0f),
+    // Low in the band, clear of the area's title.
+    card->lockImgGO = UIBuilder::Image(face, {.name = "lockImgGO", .position = {0.0f, 172.0f}, .size = Vector2(140.0f),
                                               .sprite = "Lock", .raycastTarget = false})
                           ->gameObject();
     card->requireLvlTxtGO = T::Text(face, {.name = "requireLvlTxtGO", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
@@ -158,7 +160,9 @@ void BuildAreaSelectionPanel(Transform* canvas, UIManager& hub, GameManager& dir
                                                              .position = {T::kEdge, -T::kEdge}, .size = Vector2(110.0f),
                                                              .sprite = T::kRoundShape, .color = T::kRed},
                                                      "Close");
-    Image* cash = T::Pill(panel, {.name = "AreaPanelCash", .anchor = Anchor::TopRight, .position = {-T::kEdge, -T::kEdge},
+    // Exactly over the HUD's cash pill, which the dimmed backdrop would otherwise show beside it.
+    Image* cash = T::Pill(panel, {.name = "AreaPanelCash", .anchor = Anchor::TopRight,
+                                  .position = {-(T::kEdge + GameplayHudBuilder::kPauseSide + T::kGap), -T::kEdge},
                                   .size = Vector2(340.0f, 100.0f)});
     UIBuilder::Image(cash, {.name = "CashIcon", .anchor = Anchor::Left, .position = {8.0f, 0.0f}, .size = Vector2(92.0f),
                             .sprite = "Cash", .raycastTarget = false});
@@ -263,8 +267,9 @@ void BuildStartCountdown(Transform* canvas, UIManager& hub) {
 // Bidding screen
 
 void BuildHighestBid(GameObject* screen, UIManager& hub) {
+    // Wide enough for a bid such as "10501.4" or "501.40002" beside the icon.
     Image* pill = T::Pill(screen, {.name = "HighestBidCard", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                   .position = {0.0f, -T::kEdge}, .size = Vector2(620.0f, 200.0f), .color = kSolidNight,
+                                   .position = {0.0f, -T::kEdge}, .size = Vector2(720.0f, 200.0f), .color = kSolidNight,
                                    .raycastTarget = false});
     T::Text(pill, {.name = "HighestBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
                    .position = {0.0f, -14.0f}, .size = Vector2(0.0f, 40.0f), .color = T::kGold, .text = "HIGHEST BID",
@@ -273,7 +278,7 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
     UIBuilder::Image(pill, {.name = "HighestBidIcon", .anchor = Anchor::Left, .position = {30.0f, -18.0f}, .size = Vector2(100.0f),
                             .sprite = "Cash", .raycastTarget = false});
     hub.highestBidTxt = T::Text(pill, {.name = "highestBidTxt", .anchor = Anchor::Stretch, .position = {50.0f, -18.0f},
-                                       .size = Vector2(-160.0f, -60.0f), .text = "0", .fontSize = 110.0f,
+                                       .size = Vector2(-160.0f, -60.0f), .text = "0", .fontSize = 88.0f,
                                        .alignment = TextAlignment::Center, .raycastTarget = false},
                                 T::TextStyle::Title);
 
@@ -292,7 +297,7 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
 
 void BuildPlayerBidding(GameObject* screen, UIManager& hub) {
     Image* panel = T::Pill(screen, {.name = "playerBiddingPanel", .anchor = Anchor::Bottom, .pivot = Vector2(0.5f, 0.0f),
-                                    .position = {0.0f, T::kEdge}, .size = Vector2(1180.0f, 200.0f), .color = kSolidNight});
+                                    .position = {0.0f, T::kEdge}, .size = Vector2(1240.0f, 200.0f), .color = kSolidNight});
     hub.playerBiddingPanel = panel->gameObject();
     auto* layout = panel->gameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(30.0f);
@@ -300,17 +305,18 @@ void BuildPlayerBidding(GameObject* screen, UIManager& hub) {
     const Vector2 step(150.0f);
     hub.playerBidDecreaseBtn = T::Button(panel, {.name = "playerBidDecreaseBtn", .size = step, .sprite = T::kRoundShape,
                                                  .color = T::kBlue, .text = "-", .fontSize = 90.0f});
-    GameObject* info = UIBuilder::Object(panel, {.name = "BidInfo", .size = Vector2(380.0f, 170.0f)});
+    // Wide enough for a proposal such as "507.80002" between the step buttons.
+    GameObject* info = UIBuilder::Object(panel, {.name = "BidInfo", .size = Vector2(440.0f, 170.0f)});
     T::Text(info, {.name = "YourBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f), .size = Vector2(0.0f, 36.0f),
                    .color = T::kGold, .text = "YOUR BID", .alignment = TextAlignment::Center, .raycastTarget = false},
             T::TextStyle::Caption);
-    hub.currentBidTxt = T::Text(info, {.name = "currentBidTxt", .position = {0.0f, 6.0f}, .size = Vector2(380.0f, 80.0f), .text = "0",
-                                       .fontSize = 72.0f, .alignment = TextAlignment::Center, .raycastTarget = false},
+    hub.currentBidTxt = T::Text(info, {.name = "currentBidTxt", .position = {0.0f, 6.0f}, .size = Vector2(440.0f, 80.0f), .text = "0",
+                                       .fontSize = 64.0f, .alignment = TextAlignment::Center, .raycastTarget = false},
                                 T::TextStyle::Title);
-    T::Text(info, {.name = "StepCaption", .anchor = Anchor::BottomLeft, .position = {70.0f, 4.0f}, .size = Vector2(130.0f, 40.0f),
+    T::Text(info, {.name = "StepCaption", .anchor = Anchor::BottomLeft, .position = {100.0f, 4.0f}, .size = Vector2(130.0f, 40.0f),
                    .color = T::kMuted, .text = "STEP +", .alignment = TextAlignment::Right, .raycastTarget = false},
             T::TextStyle::Caption);
-    hub.bidIncrementTxt = T::Text(info, {.name = "bidIncrementTxt", .anchor = Anchor::BottomLeft, .position = {206.0f, 4.0f},
+    hub.bidIncrementTxt = T::Text(info, {.name = "bidIncrementTxt", .anchor = Anchor::BottomLeft, .position = {236.0f, 4.0f},
                                          .size = Vector2(140.0f, 40.0f), .text = "50", .fontSize = 32.0f,
                                          .alignment = TextAlignment::Left, .raycastTarget = false},
                                   T::TextStyle::Value);
@@ -350,11 +356,11 @@ GameObject* BuildResultRowTemplate() {
     row->bidderAvatarImg = UIBuilder::Image(disc, {.name = "bidderAvatarImg", .anchor = Anchor::Stretch, .size = Vector2(-8.0f),
                                                    .raycastTarget = false});
     row->bidderName = T::Text(back, {.name = "bidderName", .anchor = Anchor::Left, .position = {240.0f, 0.0f},
-                                     .size = Vector2(340.0f, 60.0f), .color = T::kInk, .fontSize = 40.0f,
+                                     .size = Vector2(320.0f, 60.0f), .color = T::kInk, .fontSize = 36.0f,
                                      .alignment = TextAlignment::Left, .raycastTarget = false},
                               T::TextStyle::Body);
     row->bidderProfitInfoTxt = T::Text(back, {.name = "bidderProfitInfoTxt", .anchor = Anchor::Right, .position = {-160.0f, 0.0f},
-                                              .size = Vector2(220.0f, 60.0f), .color = T::kInk, .text = "0", .fontSize = 44.0f,
+                                              .size = Vector2(200.0f, 60.0f), .color = T::kInk, .text = "0", .fontSize = 40.0f,
                                               .alignment = TextAlignment::Right, .raycastTarget = false},
                                        T::TextStyle::Value);
     return root;

@@ -27,9 +27,10 @@ using namespace engine;
 
 namespace {
 
-/// Label offsets in the label canvas's units: "I am out" alone, or the amount under its title.
-const Vector2 kOutLabelPosition{0.0f, 0.036f};
-const Vector2 kAmountLabelPosition{0.0096f, -0.03f};
+/// Label offsets in the label canvas's units (a bidder's label is 130 high): "I am out" alone in
+/// the middle, or the amount under its title.
+const Vector2 kOutLabelPosition{0.0f, 0.0f};
+const Vector2 kAmountLabelPosition{0.0f, -18.0f};
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);

@@ -140,7 +140,7 @@ void BuildClock(GameObject* common, UIManager& hub) {
 
 /// Cash and pause, top right, where the cash fly-up lands.
 void BuildCashAndPause(GameObject* common, UIManager& hub) {
-    const float pauseSide = 100.0f;
+    const float pauseSide = GameplayHudBuilder::kPauseSide;
     Image* cash = T::Pill(common, {.name = "CashPill", .anchor = Anchor::TopRight,
                                    .position = {-(T::kEdge + pauseSide + T::kGap), -T::kEdge}, .size = Vector2(340.0f, 100.0f)});
     UIBuilder::Image(cash, {.name = "CashIcon", .anchor = Anchor::Left, .position = {8.0f, 0.0f}, .size = Vector2(92.0f),

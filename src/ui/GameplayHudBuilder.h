@@ -15,6 +15,9 @@ class UIManager;
 /// panels are laid out by their own builders.
 class GameplayHudBuilder {
 public:
+    /// The pause button's side, top right; the cash pill stands left of it. Reference pixels.
+    static constexpr float kPauseSide = 100.0f;
+
     /// Builds the HUD's canvases at the scene's root and fills `hub`'s HUD fields. The desktop
     /// keys are bound to the new buttons (E interact, Escape pause, arrows and WASD drive).
     static void Build(UIManager& hub);

@@ -1,9 +1,12 @@
 #include "src/world/TownScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Places.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/PictureRequests.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/VehicleEnterExit.h"
 #include "engine/render/CameraRig.h"
@@ -86,6 +89,20 @@ AuctionAreaPlan AreaPlan(int area) {
 GameObject* Template(const char* path, GameObject* (*build)()) {
     if (!Resources::IsRegistered(path)) Resources::Register(path, build);
     return Resources::Load(path);
+}
+
+/// The player's avatar on the result panel: a picture of the player's own model, turned to the
+/// picture camera. Drawn once; the copy stays among the templates to be drawn.
+std::string PlayerAvatar(GameObject* characterTemplate) {
+    static const std::string sprite = "PlayerAvatar";
+    static Ref<GameObject> portrait;
+    if (!portrait && characterTemplate) {
+        Scene::CreationScope templates(SceneManager::TemplateScene());
+        portrait = Instantiate(characterTemplate, nullptr, false);
+        portrait->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        PictureRequests::Add(sprite, portrait.Get());
+    }
+    return sprite;
 }
 
 NavigationMarker* Marker(GameObject* place, Color color) {
@@ -232,8 +249,10 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     record.walkingView = rig.walkingView;
     record.vehicleEnterExit = rig.vehicleEnterExit;
     // The walking player is the player's bidder; it stays for the whole scene.
-    rig.player->AddComponent<PlayerBidder>()->isPlayer = true;
+    auto* bidder = rig.player->AddComponent<PlayerBidder>();
+    bidder->isPlayer = true;
     director.playerCharacterModelTemplate = Template("Town/PlayerCharacterModel", &PlayerRigBuilder::BuildCharacterModelTemplate);
+    bidder->playerCharacterSprite = PlayerAvatar(director.playerCharacterModelTemplate.Get());
     director.zoneParticleTemplate =
         Template("Town/AuctionStartPointEffect", &AuctionEffectsBuilder::BuildStartPointEffectTemplate);
     director.confettiTemplate = Template("Town/Confetti", &AuctionEffectsBuilder::BuildConfettiTemplate);

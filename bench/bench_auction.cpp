@@ -1,0 +1,98 @@
+// A whole auction in the gameplay town without a window, from choosing area 1 to the result
+// panel: the player taps the area panel, stands at the chosen unit, starts, and bids whenever
+// a rival leads. "x_real_time" is the game time the auction covers over the wall time it
+// takes; building the town is left out.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Places.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/HeadlessRunner.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/script/ScriptSubject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerDriver.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/game/GameManager.h"
+#include "src/game/PrefManager.h"
+#include "src/ui/UIManager.h"
+#include "src/world/BuildList.h"
+
+using namespace engine;
+
+namespace {
+
+/// A fresh engine past the tutorial with the town built and started, its saves in a folder
+/// of its own, and a fixed seed so that every auction is the same.
+void FreshTown() {
+    Engine::Reset();
+    Log::SetStderrEnabled(false);
+    static const std::string dir = (std::filesystem::temp_directory_path() / "bidtown-bench-auction").string();
+    std::filesystem::remove_all(dir);
+    DataFolder::SetOverride(dir);
+    Random::InitState(3);
+    bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::OpponentLibrary::RegisterAll();
+    bidtown::BuildList::Register();
+    bidtown::PrefManager::SetIsTutorialCompleted(1);
+    SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+    HeadlessRunner::RunFrames(2);
+}
+
+bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+/// Plays one auction; false when a step did not take.
+bool PlayAuction() {
+    auto* hub = bidtown::UIManager::Instance();
+    auto* director = bidtown::GameManager::Instance();
+    if (!PointerDriver::Tap("auctionsBtn")) return false;
+    HeadlessRunner::RunFrames(1);
+    if (!PointerDriver::Tap("areaCard1/Face/auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn")) return false;
+    HeadlessRunner::RunFrames(1);
+    if (!PointerDriver::Tap("auctionSelectionPanelBackBtn")) return false;
+    std::string why;
+    const auto start = Places::Find("Area1Unit" + std::to_string(director->currentAuctionUnitNumber + 1) + "Start");
+    Transform* player = ScriptSubject::Current(why);
+    if (!start || !player) return false;
+    ScriptSubject::MoveTo(player, *start);
+    for (int frame = 0; frame < 60 && !Shown(hub->opponentsPanelScreen); ++frame) HeadlessRunner::RunFrames(1);
+    if (!PointerDriver::Tap("auctionStartBtn")) return false;
+    // Ten minutes of play at most.
+    for (int frame = 0; frame < 60 * 600 && !Shown(hub->auctionFinsihPanelUI); ++frame) {
+        HeadlessRunner::RunFrames(1);
+        if (Shown(hub->biddingScreenUI) && hub->playerBidBtn->interactable()) PointerDriver::Tap("playerBidBtn");
+    }
+    return Shown(hub->auctionFinsihPanelUI);
+}
+
+void BM_WholeAuction(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshTown();
+        const double before = Time::time();
+        state.ResumeTiming();
+        if (!PlayAuction()) {
+            state.SkipWithError("the auction did not reach its result");
+            break;
+        }
+        gameSeconds += Time::time() - before;
+    }
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    Engine::Reset();
+}
+BENCHMARK(BM_WholeAuction)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
