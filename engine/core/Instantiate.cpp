@@ -59,7 +59,7 @@ GameObject* Instantiator::Copy(const GameObject* original, Transform* parent, bo
     }
     GameObject* raw = copy.get();
     raw->name_ += "(Clone)";
-    Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::GetActiveScene();
+    Scene* scene = parent ? parent->gameObject()->scene() : Scene::CreationTarget();
     raw->Visit([&](GameObject* go) {
         go->scene_ = scene;
         return true;

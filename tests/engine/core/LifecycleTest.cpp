@@ -55,6 +55,13 @@ TEST_F(LifecycleTest, InstantiateAwakesTheWholeCopyOnceItExistsAndLeavesInactive
     journal.clear();
     copy->transform()->Find("Sleeper")->gameObject()->SetActive(true);
     EXPECT_THAT(journal, ElementsAre("sleeper:Awake", "sleeper:OnEnable"));
+
+    // A copy made for the templates (a picture's model) stays one of them, asleep.
+    journal.clear();
+    Scene::CreationScope scope(SceneManager::TemplateScene());
+    GameObject* kept = Instantiate(templ);
+    EXPECT_EQ(kept->scene(), SceneManager::TemplateScene());
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationDoesNotAwakeAgain) {
