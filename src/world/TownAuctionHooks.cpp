@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/game/GameManager.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
 
 namespace bidtown {
@@ -64,6 +65,10 @@ void TownAuctionHooks::ShowCashUpdateAnim(bool isCashAdded, int cashAmount, std:
 
 void TownAuctionHooks::SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator) {
     if (GameManager* director = GameManager::Instance()) director->SetBidderAnimState(isAuctionHolder, bidderAnimator);
+}
+
+void TownAuctionHooks::SetTutorialOverlayPlaceBidBtn() {
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetTutorialOverlayPlaceBidBtn();
 }
 
 }  // namespace bidtown

@@ -6,8 +6,8 @@ namespace bidtown {
 
 /// The town's answer to what the bidding asks of the screens and the director: the bidding
 /// screen, opponents list and result panel through the hub, the area marks, markers and hand
-/// animations, the cash fly-up and the confetti through the director. The item glow and the
-/// tutorial's pointer are not in the town yet, so those two are skipped.
+/// animations, the cash fly-up and the confetti through the director. The item glow is not
+/// in the town yet, so it is skipped; the bid button's pointer is the tutorial's.
 class TownAuctionHooks : public AuctionHooks {
 public:
     void ShowPlayerBiddingPanel(bool activeState) override;
@@ -24,7 +24,7 @@ public:
     void ShowCashUpdateAnim(bool isCashAdded, int cashAmount, std::function<void()> onCashTransaction) override;
     void SetBidderAnimState(bool isAuctionHolder, engine::Animator* bidderAnimator) override;
     void EnableItemHighlight(AuctionItem*) override {}
-    void SetTutorialOverlayPlaceBidBtn() override {}
+    void SetTutorialOverlayPlaceBidBtn() override;
 };
 
 }  // namespace bidtown

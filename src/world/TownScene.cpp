@@ -47,6 +47,7 @@
 #include "src/world/TownAuctionHooks.h"
 #include "src/world/TownRecord.h"
 #include "src/world/TruckBuilder.h"
+#include "src/world/TutorialSceneBuilder.h"
 #include "src/world/WorldKit.h"
 
 namespace bidtown {
@@ -260,6 +261,7 @@ void TownScene::Build() {
     BuildPawnShop(world->transform(), *director, *record);
     BuildTruck(world->transform(), *director, *record);
     BuildPlayer(*director, *record);
+    TutorialSceneBuilder::Build(world->transform(), *director, *record, *UIManager::Instance());
     if (SceneCheck::Enforce(SceneCheck::Town(*director, *record), "Town")) Log::Info("Town built");
 }
 
