@@ -24,6 +24,7 @@
 #include "src/auction/OpponentLibrary.h"
 #include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
+#include "src/tutorial/GuidanceStateValues.h"
 #include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     bidtown::ProgressStateValues::Register();
     bidtown::DirectorStateValues::Register();
     bidtown::MenuStateValues::Register();
+    bidtown::GuidanceStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
         return 2;

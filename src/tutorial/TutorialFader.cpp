@@ -9,6 +9,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "src/tutorial/TutorialManager.h"
 
 namespace bidtown {
 
@@ -29,12 +31,12 @@ bool ContainsWord(const std::string& name, const char* word) {
 }  // namespace
 
 const TutorialFader::HandPlacement TutorialFader::kHandPlacements[5] = {
-    {"backBtn", {32.0f, -150.0f}, false, {}},
+    {"backBtn", {32.0f, -150.0f}, false, {}, true, {560.0f, -150.0f}},
     {"bidBtn", {356.0f, 102.0f}, true, {0.0f, 0.0f, 90.0f}},
     {"itemSellBtn", {-69.2f, -155.5f}, false, {}},
-    {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}},
+    {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}, true, {300.0f, -385.0f}},
     // The town's area cards are named areaCardN; they are the same panel.
-    {"areaCard", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}},
+    {"areaCard", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}, true, {300.0f, -385.0f}},
 };
 
 void TutorialFader::SetHandPositionAnchor(float xPos, float yPos) {
@@ -46,10 +48,19 @@ void TutorialFader::SetHandRotation(float xRot, float yRot, float zRot) {
 }
 
 void TutorialFader::RemoveParent() {
-    if (Transform* root = parentRoot.Get()) transform()->SetParent(root, true);
+    Transform* root = parentRoot.Get();
+    if (!root) return;
+    transform()->SetParent(root, true);
+    // A control shown late (the vehicle button) lands its overlay after the tutorial brought
+    // the instruction bar forward: bring it over this one again.
+    TutorialManager::onSetInstructionSetAtLast.Raise();
 }
 
 void TutorialFader::RemoveTutorialFader() { Destroy(gameObject()); }
+
+void TutorialFader::SetInstructionText(const std::string& text) {
+    if (TextLabel* label = instructionTxt.Get()) label->SetText(text);
+}
 
 void TutorialFader::OnEnable() {
     Transform* parent = transform()->parent();
@@ -62,8 +73,9 @@ void TutorialFader::OnEnable() {
         self->SetSizeDelta(control->size());
         self->SetAnchoredPosition(Vector2(0.0f));
     }
+    controlName_ = parent->gameObject()->name();
     CopyParentPicture(parent);
-    PlaceHand(parent->gameObject()->name());
+    PlaceHand(controlName_);
     parentRoot = transform()->root();
     Invoke(&TutorialFader::RemoveParent, kRemoveParentDelay);
 }
@@ -81,12 +93,21 @@ void TutorialFader::CopyParentPicture(Transform* parent) {
 }
 
 void TutorialFader::PlaceHand(const std::string& parentName) {
+    bool caption = false;
+    Vector2 captionAt(0.0f);
     for (const HandPlacement& row : kHandPlacements) {
         if (!ContainsWord(parentName, row.nameWord)) continue;
         if (std::string(row.nameWord) == "backBtn") Log::Info("name Parent: " + parentName);
         SetHandPositionAnchor(row.anchoredPosition.x, row.anchoredPosition.y);
         if (row.rotates) SetHandRotation(row.rotation.x, row.rotation.y, row.rotation.z);
+        caption = row.showsCaption;
+        captionAt = row.captionPosition;
     }
+    TextLabel* label = instructionTxt.Get();
+    Transform* holder = label ? label->transform()->parent() : nullptr;
+    if (!holder || holder == transform()) return;
+    holder->gameObject()->SetActive(caption);
+    if (RectTransform* rect = RectTransform::Of(holder->gameObject())) rect->SetAnchoredPosition(captionAt);
 }
 
 }  // namespace bidtown

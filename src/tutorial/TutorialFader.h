@@ -28,7 +28,8 @@ public:
     engine::Ref<engine::Transform> parentRoot;
     /// The pointing hand.
     engine::Ref<engine::RectTransform> handTransform;
-    /// The template's own text label, if any.
+    /// The overlay's own copy of the instruction, for the panels that cover the instruction
+    /// bar; hidden unless the control's placement asks for it.
     engine::Ref<engine::TextLabel> instructionTxt;
 
     /// Seconds after creation that the overlay leaves its control for the canvas root.
@@ -40,6 +41,10 @@ public:
         engine::Vector2 anchoredPosition;
         bool rotates;
         engine::Vector3 rotation;
+        /// Whether the overlay shows its own instruction (the control is on a panel over the
+        /// instruction bar), and where, from the control's centre.
+        bool showsCaption = false;
+        engine::Vector2 captionPosition{0.0f};
     };
     /// The placements, tested in this order; a name with several of the words gets each, the
     /// last one winning. The words are matched without regard to case, as the controls carry
@@ -50,16 +55,24 @@ public:
     void SetHandPositionAnchor(float xPos, float yPos);
     /// The hand's world rotation from Euler angles in degrees.
     void SetHandRotation(float xRot, float yRot, float zRot);
-    /// Moves the overlay under parentRoot, keeping its place on screen.
+    /// Moves the overlay under parentRoot, keeping its place on screen, and brings the
+    /// instruction bar over it.
     void RemoveParent();
     /// Destroys the overlay (for buttons of the template).
     void RemoveTutorialFader();
+    /// The overlay's own instruction text (shown only where its placement asks for it).
+    void SetInstructionText(const std::string& text);
+
+    /// The name of the control the overlay was created under (kept after it moves).
+    const std::string& ControlName() const { return controlName_; }
 
     void OnEnable() override;
     /// A gentle pulse of the hand, so the eye finds it.
     void Update() override;
 
 private:
+    std::string controlName_;
+
     void CopyParentPicture(engine::Transform* parent);
     void PlaceHand(const std::string& parentName);
 };

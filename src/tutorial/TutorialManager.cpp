@@ -110,7 +110,10 @@ void TutorialManager::ShowText(int index) {
     GameManager* director = GameManager::Instance();
     if (!director || !instructionManager) return;
     const auto& texts = instructionManager->tutorialInstructionTxtStrs;
-    if (index >= 0 && index < static_cast<int>(texts.size())) director->SetInstructionBarText(texts[index]);
+    if (index < 0 || index >= static_cast<int>(texts.size())) return;
+    director->SetInstructionBarText(texts[index]);
+    if (spawnedTutorialFaderClone)
+        if (auto* fader = spawnedTutorialFaderClone->GetComponent<TutorialFader>()) fader->SetInstructionText(texts[index]);
 }
 
 void TutorialManager::SetInstructionPanelAsLast() {

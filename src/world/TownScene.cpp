@@ -126,6 +126,7 @@ GameManager* PlaceManagers() {
     GameObject::Create("AIBidManager", t)->AddComponent<AIBidManager>()->auctionManager = auction;
     GameObject::Create("TurnManager", t)->AddComponent<TurnManager>()->auctionManager = auction;
     GameObject::Create("AuctionHooks", t)->AddComponent<TownAuctionHooks>();
+    TutorialSceneBuilder::PlaceManagers(t);
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;

@@ -47,7 +47,7 @@ GameObject* BuildJoystick(Transform* canvas, const InstructionTexts& texts, Inpu
                                              .color = Color(0.11f, 0.15f, 0.24f, 0.55f)});
     UIBuilder::Image(stick, {.name = "Rim", .anchor = Anchor::Stretch, .sprite = "Ring", .color = Color(1.0f, 0.78f, 0.16f, 0.9f),
                              .raycastTarget = false});
-    UIBuilder::Image(stick, {.name = "UpArrow", .position = {0.0f, 112.0f}, .size = Vector2(84.0f), .sprite = "ArrowUp",
+    UIBuilder::Image(stick, {.name = "UpArrow", .position = {0.0f, 215.0f}, .size = Vector2(96.0f), .sprite = "ArrowUp",
                              .color = T::kGold, .raycastTarget = false});
     Image* knob = UIBuilder::Image(stick, {.name = "Knob", .size = Vector2(136.0f), .sprite = T::kRoundShape,
                                            .color = Color(1.0f, 1.0f, 1.0f, 0.95f), .raycastTarget = false});
@@ -56,7 +56,7 @@ GameObject* BuildJoystick(Transform* canvas, const InstructionTexts& texts, Inpu
     joystick->handleRect = RectTransform::Of(knob->gameObject());
     joystick->joystickRange = 92.0f;
     if (input) joystick->joystickOutputEvent.AddListener(input, &InputState::MoveInput);
-    Caption(holder, "TutorialJoystickCaption", {470.0f, 210.0f}, TextOf(texts, 3));
+    Caption(holder, "TutorialJoystickCaption", {520.0f, 230.0f}, TextOf(texts, 3));
     return holder;
 }
 
@@ -117,11 +117,17 @@ GameObject* TutorialHudBuilder::BuildFaderTemplate() {
                             .raycastTarget = false});
     fader->buttonImage = UIBuilder::Image(root, {.name = "buttonImage", .anchor = Anchor::Stretch, .size = Vector2(28.0f),
                                                  .color = Color(1.0f, 0.9f, 0.55f, 0.32f), .raycastTarget = false});
-    // Under the control, pointing up at it, its fingertip at the pivot.
-    Image* hand = UIBuilder::Image(root, {.name = "TutorialHand", .anchor = Anchor::Bottom, .pivot = Vector2(0.42f, 0.95f),
-                                          .position = {24.0f, -6.0f}, .size = Vector2(140.0f), .sprite = "Hand",
-                                          .raycastTarget = false});
+    // Off the control's lower left, pointing up and right at it: clear of the screen's edges
+    // for the controls along the bottom and on the right.
+    Image* hand = UIBuilder::Image(root, {.name = "TutorialHand", .position = {-95.0f, -70.0f}, .size = Vector2(140.0f),
+                                          .sprite = "Hand", .raycastTarget = false});
+    hand->transform()->SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
     fader->handTransform = RectTransform::Of(hand->gameObject());
+    Image* caption = T::Pill(root, {.name = "FaderCaption", .size = Vector2(900.0f, 96.0f), .raycastTarget = false, .active = false});
+    fader->instructionTxt = T::Text(caption, {.name = "instructionTxt", .anchor = Anchor::Stretch, .size = Vector2(-40.0f, -12.0f),
+                                             .color = kHintInk, .fontSize = 34.0f, .alignment = TextAlignment::Center,
+                                             .wordWrap = true, .raycastTarget = false},
+                                    T::TextStyle::Body);
     return root;
 }
 

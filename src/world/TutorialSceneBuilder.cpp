@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "src/game/GameManager.h"
@@ -171,14 +172,25 @@ void PlaceSceneObjects(Transform* world, TutorialManager& tutorial, GameManager&
 
 }  // namespace
 
+void TutorialSceneBuilder::PlaceManagers(Transform* managers) {
+    GameObject::Create("InstructionManager", managers)->AddComponent<InstructionManager>();
+    GameObject::Create("TutorialManager", managers)->AddComponent<TutorialManager>();
+}
+
 void TutorialSceneBuilder::Build(Transform* world, GameManager& director, TownRecord& record, UIManager& hub) {
+    Transform* managers = director.transform()->parent();
+    Transform* instructionsAt = managers ? managers->Find("InstructionManager") : nullptr;
+    Transform* tutorialAt = managers ? managers->Find("TutorialManager") : nullptr;
+    auto* instructions = instructionsAt ? instructionsAt->gameObject()->GetComponent<InstructionManager>() : nullptr;
+    auto* tutorial = tutorialAt ? tutorialAt->gameObject()->GetComponent<TutorialManager>() : nullptr;
+    if (!instructions || !tutorial) {
+        Log::Error("The town has no tutorial and instruction managers beside its director");
+        return;
+    }
     const InstructionTexts texts = InstructionTextsFile::Read(InstructionTextsFile::DefaultPath());
-    GameObject* guidance = GameObject::Create("Guidance");
-    auto* instructions = GameObject::Create("InstructionManager", guidance->transform())->AddComponent<InstructionManager>();
     instructions->generalInstructionTxtStrs = texts.general;
     instructions->tutorialInstructionTxtStrs = texts.tutorial;
     if (texts.destinationPictures.size() >= InstructionTextsFile::kPictureCount) hub.destIconSprites = texts.destinationPictures;
-    auto* tutorial = GameObject::Create("TutorialManager", guidance->transform())->AddComponent<TutorialManager>();
     tutorial->instructionManager = instructions;
     if (hub.auctionsBtn) tutorial->auctionBtnTransform = hub.auctionsBtn->transform();
     PlaceSceneObjects(world, *tutorial, director, record);

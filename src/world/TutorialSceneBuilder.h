@@ -21,6 +21,11 @@ class TutorialSceneBuilder {
 public:
     TutorialSceneBuilder() = delete;
 
+    /// The tutorial's and the instructions' managers under `managers`. Call it before the
+    /// director is made: the director's start raises the first general instruction, which
+    /// the instructions must already be listening for.
+    static void PlaceManagers(engine::Transform* managers);
+    /// Fills the managers placed beside the director and builds the scene objects.
     static void Build(engine::Transform* world, GameManager& director, TownRecord& record, UIManager& hub);
 };
 
