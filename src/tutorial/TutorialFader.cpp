@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -32,11 +33,12 @@ bool ContainsWord(const std::string& name, const char* word) {
 
 const TutorialFader::HandPlacement TutorialFader::kHandPlacements[5] = {
     {"backBtn", {32.0f, -150.0f}, false, {}, true, {560.0f, -150.0f}},
-    {"bidBtn", {356.0f, 102.0f}, true, {0.0f, 0.0f, 90.0f}},
+    {"bidBtn", {356.0f, 102.0f}, true, {0.0f, 0.0f, 90.0f}, true, {-420.0f, 175.0f}},
     {"itemSellBtn", {-69.2f, -155.5f}, false, {}},
     {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}, true, {300.0f, -385.0f}},
-    // The town's area cards are named areaCardN; they are the same panel.
-    {"areaCard", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}, true, {300.0f, -385.0f}},
+    // The town's area cards (areaCardN) are that panel, laid out across the screen: the
+    // hand comes from the card's right to its SELECT button.
+    {"areaCard", {335.0f, -215.0f}, true, {0.0f, 0.0f, 90.0f}, true, {330.0f, -385.0f}},
 };
 
 void TutorialFader::SetHandPositionAnchor(float xPos, float yPos) {
@@ -50,6 +52,9 @@ void TutorialFader::SetHandRotation(float xRot, float yRot, float zRot) {
 void TutorialFader::RemoveParent() {
     Transform* root = parentRoot.Get();
     if (!root) return;
+    // Layout groups place their children when the canvas is laid out; lay it out now, so the
+    // place kept is where the control is drawn.
+    if (Canvas* canvas = root->gameObject()->GetComponent<Canvas>()) canvas->Rebuild();
     transform()->SetParent(root, true);
     // A control shown late (the vehicle button) lands its overlay after the tutorial brought
     // the instruction bar forward: bring it over this one again.

@@ -174,6 +174,9 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         director.opponentsSpawnPoints.push_back(built.opponents);
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
         Places::Add("Area" + std::to_string(area + 1) + "Gate", built.entranceTrigger->transform());
+        for (std::size_t unit = 0; unit < built.startPoints.auctionStartPoints.size(); ++unit)
+            Places::Add("Area" + std::to_string(area + 1) + "Unit" + std::to_string(unit + 1) + "Start",
+                        built.startPoints.auctionStartPoints[unit].Get());
     }
 }
 

@@ -79,19 +79,19 @@ GameObject* BuildClosingScreen(TutorialManager& tutorial) {
     Canvas* canvas = UIBuilder::ScreenCanvas("TutorialCompletedCanvas", TutorialHudBuilder::kClosingScreenSorting);
     GameObject* screen = UIBuilder::Object(canvas, {.name = "tutorialCompletedScreen", .anchor = Anchor::Stretch, .active = false});
     UIBuilder::Image(screen, {.name = "TutorialCompletedDim", .anchor = Anchor::Stretch, .color = T::kDim});
-    GameObject* card = T::Card(screen, {.name = "TutorialCompletedCard", .size = Vector2(820.0f, 640.0f)});
-    UIBuilder::Image(card, {.name = "TutorialCompletedBadge", .anchor = Anchor::Top, .position = {0.0f, -40.0f},
-                            .size = Vector2(130.0f), .sprite = "Gavel", .color = T::kOrange, .raycastTarget = false});
+    GameObject* card = T::Card(screen, {.name = "TutorialCompletedCard", .size = Vector2(840.0f, 700.0f)});
+    UIBuilder::Image(card, {.name = "TutorialCompletedBadge", .anchor = Anchor::Top, .position = {0.0f, -30.0f},
+                            .size = Vector2(120.0f), .sprite = "Gavel", .color = T::kOrange, .raycastTarget = false});
     T::Text(card, {.name = "TutorialCompletedTitle", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
-                   .position = {0.0f, -180.0f}, .size = Vector2(-60.0f, 80.0f), .color = T::kInk, .text = "You did it!",
+                   .position = {0.0f, -160.0f}, .size = Vector2(-60.0f, 80.0f), .color = T::kInk, .text = "You did it!",
                    .alignment = TextAlignment::Center},
             T::TextStyle::Title);
     T::Text(card, {.name = "TutorialCompletedBody", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
-                   .position = {0.0f, -270.0f}, .size = Vector2(-100.0f, 100.0f), .color = T::kInk,
+                   .position = {0.0f, -245.0f}, .size = Vector2(-100.0f, 110.0f), .color = T::kInk,
                    .text = "You won a unit, loaded your truck and sold it all. Here is a bonus for your next auction:",
                    .alignment = TextAlignment::Center, .wordWrap = true},
             T::TextStyle::Body);
-    Image* reward = T::Pill(card, {.name = "TutorialRewardPill", .anchor = Anchor::Bottom, .position = {0.0f, 210.0f},
+    Image* reward = T::Pill(card, {.name = "TutorialRewardPill", .anchor = Anchor::Bottom, .position = {0.0f, 205.0f},
                                    .size = Vector2(300.0f, 90.0f), .color = T::kGreen, .raycastTarget = false});
     UIBuilder::Image(reward, {.name = "TutorialRewardIcon", .anchor = Anchor::Left, .position = {6.0f, 0.0f}, .size = Vector2(80.0f),
                               .sprite = "Cash", .raycastTarget = false});
@@ -100,7 +100,7 @@ GameObject* BuildClosingScreen(TutorialManager& tutorial) {
                      .alignment = TextAlignment::Center, .raycastTarget = false},
             T::TextStyle::Value);
     engine::Button* next = T::Button(card, {.name = "tutorialCompletedContinueBtn", .anchor = Anchor::Bottom,
-                                            .pivot = Vector2(0.5f, 0.0f), .position = {0.0f, 44.0f}, .size = Vector2(420.0f, 110.0f),
+                                            .pivot = Vector2(0.5f, 0.0f), .position = {0.0f, 40.0f}, .size = Vector2(420.0f, 110.0f),
                                             .color = T::kGreen, .text = "CONTINUE", .fontSize = T::kHeadingSize},
                                      "Play");
     next->onClick.AddListener(&tutorial, &TutorialManager::OnTutorialCompletedContinueBtn);

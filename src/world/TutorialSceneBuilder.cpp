@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Places.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
@@ -165,6 +166,8 @@ void PlaceSceneObjects(Transform* world, TutorialManager& tutorial, GameManager&
                                                     {{60.0f, 150.0f}, {60.0f, 143.0f}, {-3.0f, 143.0f}, {-3.0f, 64.0f}},
                                                     7.0f, 1.0f);
     tutorial.tutorialVehicleInteractGO = VehicleHint(t, Vector3(door.x, 0.0f, door.z));
+    // Where the walking arrows end, facing the door: for scripts and bug reports.
+    Places::Add("TruckDoorApproach", Vector3(atDoor.x, 0.0f, atDoor.y), {0.0f, 90.0f, 0.0f});
     if (!record.auctionAreaEntranceTriggers.empty() && record.auctionAreaEntranceTriggers[0])
         tutorial.auctionArea1EnterColl = record.auctionAreaEntranceTriggers[0]->GetComponent<Collider>();
     PawnShopTrigger(director);

@@ -47,7 +47,7 @@ TEST_F(TutorialFaderTest, TheHandIsPlacedByTheControlsName) {
         {"playerBidBtn", {356.0f, 102.0f}, 90.0f},
         {"itemSellBtn", {-69.2f, -155.5f}, templateTurn},
         {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, -90.0f},
-        {"areaCard1", {-420.0f, 52.0f}, -90.0f},
+        {"areaCard1", {335.0f, -215.0f}, 90.0f},
         // Several words: each placement in the table's order, the last one winning.
         {"backBtn_bidBtn", {356.0f, 102.0f}, 90.0f},
         {"bidBtnitemSellBtn", {-69.2f, -155.5f}, 90.0f},

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ui/AuctionAreaSelectionPanelUI.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
@@ -74,6 +76,14 @@ TEST_F(TutorialStepsTest, TheFirstStepsPointAtTheAuctionsButtonTheFirstAreaAndTh
         EXPECT_FALSE(ui->auctionsBtn->interactable());
     }
     EXPECT_EQ(tutorial->tutorialStepIndex, 0);
+    // The cards stand in a layout group: the overlay leaves for the canvas root where the
+    // card is drawn, not where it stood before the panel was laid out.
+    Seconds(0.2f);
+    const UIRect card = RectTransform::Of(director->auctionAreaSelectionPanelUIs[0]->gameObject())->ScreenRect();
+    const UIRect overlay = RectTransform::Of(tutorial->SpawnedTutorialFaderClone())->ScreenRect();
+    EXPECT_NE(tutorial->SpawnedTutorialFaderClone()->transform()->parent(), director->auctionAreaSelectionPanelUIs[0]->transform());
+    EXPECT_NEAR(overlay.x, card.x, 0.5f);
+    EXPECT_NEAR(overlay.y, card.y, 0.5f);
 
     Next();
     EXPECT_EQ(Overlay(), "auctionSelectionPanelBackBtn");
