@@ -94,6 +94,9 @@ void TutorialManager::TutorialSteps(int step) {
 void TutorialManager::SpawnOverlay(Transform* control) {
     if (!control || !tutorialFaderTemplate) return;
     spawnedTutorialFaderClone = Instantiate(tutorialFaderTemplate.Get(), control, false);
+    // The caption starts with what the bar says; a step's own text replaces it.
+    if (auto* fader = spawnedTutorialFaderClone->GetComponent<TutorialFader>())
+        if (GameManager* director = GameManager::Instance()) fader->SetInstructionText(director->instructionTxtStr);
     Invoke(&TutorialManager::SetInstructionPanelAsLast, kInstructionOverOverlayDelay);
 }
 
@@ -117,7 +120,8 @@ void TutorialManager::ShowText(int index) {
 }
 
 void TutorialManager::SetInstructionPanelAsLast() {
-    RectTransform* bar = Hub().instructionBarPanel.Get();
+    UIManager* ui = UIManager::Instance();
+    RectTransform* bar = ui ? ui->instructionBarPanel.Get() : nullptr;
     if (!bar) return;
     // The overlay sits at the canvas root, so each holder of the bar up to the root comes
     // to the front of its own siblings.
@@ -142,7 +146,7 @@ void TutorialManager::SetTutorialOverlayAuctionPanelBtn() {
 }
 
 void TutorialManager::SetTutorialOverlayAuctionSelectionBtn() {
-    if (Completed()) return;
+    if (Completed() || !UIManager::Instance()) return;
     SetInteractable(Hub().auctionsBtn, false);
     // Leaving the panel before choosing would skip the choice; the back button waits for it.
     SetInteractable(Hub().auctionSelectionPanelBackBtn, false);
@@ -323,13 +327,14 @@ Transform* TutorialManager::FirstItemSellButton() const {
 
 void TutorialManager::SetTutorialOverlayPlaceBidBtn() {
     hasPlayerNotBidInTutorial = true;
+    if (!UIManager::Instance()) return;
     DestroyOverlay();
     HideExtraButtons();
     if (Hub().playerBidBtn) SpawnOverlay(Hub().playerBidBtn->transform());
 }
 
 void TutorialManager::OnTutorialCompletedContinueBtn() {
-    if (Completed()) return;
+    if (Completed() || !UIManager::Instance()) return;
     PrefManager::SetIsTutorialCompleted(1);
     UIManager& ui = Hub();
     shouldActiveVehicleInteractBtn = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
@@ -203,6 +204,8 @@ TEST_F(TutorialStepsTest, TheBidButtonOverlayHoldsTheTimerUntilTheFirstBid) {
     EXPECT_TRUE(tutorial->hasPlayerNotBidInTutorial);
     ASSERT_TRUE(tutorial->SpawnedTutorialFaderClone());
     EXPECT_EQ(tutorial->SpawnedTutorialFaderClone()->transform()->parent(), ui->playerBidBtn->transform());
+    const auto* fader = tutorial->SpawnedTutorialFaderClone()->GetComponent<TutorialFader>();
+    EXPECT_EQ(fader->instructionTxt->text(), director->instructionTxtStr) << "the bidding screen covers the bar";
     // A second call replaces the overlay rather than stacking another.
     GameObject* first = tutorial->SpawnedTutorialFaderClone();
     tutorial->SetTutorialOverlayPlaceBidBtn();
