@@ -124,12 +124,13 @@ GameObject* StopMark(const std::string& name, Transform* parent, Vector3 at, flo
     return mark;
 }
 
-/// A big chevron pointing down over the truck's door, with a sign, turned to the player's side.
-GameObject* VehicleHint(Transform* parent, Vector3 door) {
+/// A big chevron pointing down over the truck's door, with a sign, both turned to face a
+/// player coming along `yaw`.
+GameObject* VehicleHint(Transform* parent, Vector3 door, float yaw) {
     GameObject* hint = WorldKit::Node("tutorialVehicleInteractGO", parent, door + Vector3(-0.6f, 0.0f, 0.0f));
-    Chevron(hint->transform(), {0.0f, 3.0f, 0.0f}, 90.0f, 1.2f, {90.0f, 0.0f, 0.0f});
-    WorldKit::Sign("TruckSign", hint->transform(), {0.0f, 4.4f, 0.0f}, 2.6f, 0.8f, "YOUR TRUCK", kArrowColor,
-                   WorldKit::Rgb(30, 30, 30), {0.0f, 90.0f, 0.0f});
+    Chevron(hint->transform(), {0.0f, 2.5f, 0.0f}, yaw, 1.0f, {90.0f, 0.0f, 0.0f});
+    WorldKit::Sign("TruckSign", hint->transform(), {0.0f, 3.5f, 0.0f}, 3.4f, 0.8f, "YOUR TRUCK", kArrowColor,
+                   WorldKit::Rgb(30, 30, 30), {0.0f, yaw, 0.0f});
     hint->SetActive(false);
     return hint;
 }
@@ -165,7 +166,7 @@ void PlaceSceneObjects(Transform* world, TutorialManager& tutorial, GameManager&
     tutorial.pawnShopArrowPathContainer = ArrowPath("pawnShopArrowPathContainer", t,
                                                     {{60.0f, 150.0f}, {60.0f, 143.0f}, {-3.0f, 143.0f}, {-3.0f, 64.0f}},
                                                     7.0f, 1.0f);
-    tutorial.tutorialVehicleInteractGO = VehicleHint(t, Vector3(door.x, 0.0f, door.z));
+    tutorial.tutorialVehicleInteractGO = VehicleHint(t, Vector3(door.x, 0.0f, door.z), YawOf(spawn, atDoor));
     // Where the walking arrows end, facing the door: for scripts and bug reports.
     Places::Add("TruckDoorApproach", Vector3(atDoor.x, 0.0f, atDoor.y), {0.0f, 90.0f, 0.0f});
     if (!record.auctionAreaEntranceTriggers.empty() && record.auctionAreaEntranceTriggers[0])
