@@ -109,6 +109,13 @@ void TutorialManager::HideExtraButtons() {
     Show(Hub().locksmithBtn, false);
 }
 
+void TutorialManager::FadeWalkingControls(bool faded) {
+    PanelGroup* controls = Hub().fpControlCV.Get();
+    if (!controls) return;
+    controls->SetAlpha(faded ? 0.0f : 1.0f);
+    controls->SetBlocksRaycasts(!faded);
+}
+
 void TutorialManager::ShowText(int index) {
     GameManager* director = GameManager::Instance();
     if (!director || !instructionManager) return;
@@ -133,6 +140,9 @@ void TutorialManager::SetInstructionPanelAsLast() {
 void TutorialManager::TutorialInitialSetup() {
     if (Completed()) return;
     HideExtraButtons();
+    // Walking and looking wait for their own steps: a push or a look now would be taken as
+    // the one those steps ask for.
+    FadeWalkingControls(true);
     Show(wayToAuctionAreaColls, true);
     Show(tutorialBoundaryCol, true);
     SetTutorialOverlayAuctionPanelBtn();
@@ -173,10 +183,7 @@ void TutorialManager::SetTutorialOverlayJoystick() {
     DestroyOverlay();
     if (ui.touchZoneLookCV) ui.touchZoneLookCV->SetBlocksRaycasts(false);
     // The tutorial's stick stands in for the regular one while it teaches walking.
-    if (ui.fpControlCV) {
-        ui.fpControlCV->SetAlpha(0.0f);
-        ui.fpControlCV->SetBlocksRaycasts(false);
-    }
+    FadeWalkingControls(true);
     Show(ui.commonGameplayUIGO, false);
     HideExtraButtons();
     Show(ui.navHudCanvasGO, false);
@@ -190,10 +197,7 @@ void TutorialManager::SetTutorialOverlayCamMove() {
     if (Completed()) return;
     UIManager& ui = Hub();
     Show(TutorialJoystickGO, false);
-    if (ui.fpControlCV) {
-        ui.fpControlCV->SetAlpha(1.0f);
-        ui.fpControlCV->SetBlocksRaycasts(true);
-    }
+    FadeWalkingControls(false);
     if (ui.touchZoneLookCV) ui.touchZoneLookCV->SetBlocksRaycasts(true);
     if (ui.instructionBarCVG) ui.instructionBarCVG->SetAlpha(0.0f);
     HideExtraButtons();

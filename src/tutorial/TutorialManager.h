@@ -144,6 +144,8 @@ private:
     void SpawnOverlay(engine::Transform* control);
     void DestroyOverlay();
     void HideExtraButtons();
+    /// The walking controls faded out and taking no touches, or back.
+    void FadeWalkingControls(bool faded);
     void ShowText(int index);
     /// The sell button of the selling panel's first row, if the panel has rows.
     engine::Transform* FirstItemSellButton() const;

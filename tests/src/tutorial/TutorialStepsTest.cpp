@@ -68,6 +68,7 @@ TEST_F(TutorialStepsTest, TheFirstStepsPointAtTheAuctionsButtonTheFirstAreaAndTh
     EXPECT_TRUE(Shown(tutorial->wayToAuctionAreaColls));
     EXPECT_TRUE(Shown(tutorial->tutorialBoundaryCol));
     EXPECT_FALSE(Shown(ui->wareHouseBtn->gameObject()) || Shown(ui->locksmithBtn->gameObject()));
+    EXPECT_FALSE(ui->fpControlCV->blocksRaycasts()) << "no walk or look may count before their steps";
 
     // Twice: the second press finds the button shut and the overlay where the first put it.
     for (int press = 0; press < 2; ++press) {
