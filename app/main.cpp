@@ -26,6 +26,7 @@
 #include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
 #include "src/game/SellingStateValues.h"
+#include "src/tutorial/GuidanceStateValues.h"
 #include "src/ui/MenuStateValues.h"
 #include "src/world/BuildList.h"
 #include "src/world/SceneCheck.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     bidtown::AuctionStateValues::Register();
     bidtown::SellingStateValues::Register();
     bidtown::MenuStateValues::Register();
+    bidtown::GuidanceStateValues::Register();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
         return 2;

@@ -60,9 +60,15 @@ void Lift(int pointer, const Vector2& at) {
 }
 
 VirtualJoystick* OnScreenJoystick() {
-    for (VirtualJoystick* j : FindObjectsOfType<VirtualJoystick>())
-        if (j->isActiveAndEnabled() && j->containerRect) return j;
-    return nullptr;
+    // A scene may keep a second stick that is live but faded out while another stands in for
+    // it: the one on screen is meant.
+    VirtualJoystick* live = nullptr;
+    for (VirtualJoystick* j : FindObjectsOfType<VirtualJoystick>()) {
+        if (!j->isActiveAndEnabled() || !j->containerRect) continue;
+        if (ScriptControls::WhyHidden(j->containerRect->gameObject()).empty()) return j;
+        if (!live) live = j;
+    }
+    return live;
 }
 
 TouchZone* OnScreenLookZone() {

@@ -115,7 +115,7 @@ engine::Routine TurnManager::SetBidTimer() {
                     bidBtnOverlaySet = true;
                     PlayerBidder* player = Player();
                     if (player && player->currentBidAmount < currentHighestBid) {
-                        if (pointTutorialAtBidButton) pointTutorialAtBidButton();
+                        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetTutorialOverlayPlaceBidBtn();
                     } else if (!faderDestroyed) {
                         faderDestroyed = true;
                         if (auctionManager) auctionManager->DestroyTutorialFaderBidButtom();

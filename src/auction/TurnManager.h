@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -50,9 +49,6 @@ public:
     bool bidBtnOverlaySet = false;
     /// Set by the scene: while true the countdown holds.
     bool stopTimerForTesting = false;
-    /// Set by the scene to the tutorial's pointer over the bid button, which also holds the
-    /// countdown until the player bids; unset, the tutorial's final turn runs without it.
-    std::function<void()> pointTutorialAtBidButton;
 
     /// Raised by every bidder's turn; restarts the running countdown.
     static inline engine::Event<> onNextTurn;

@@ -13,7 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TouchZone.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "engine/ui/VirtualJoystick.h"
+#include "src/tutorial/WalkingJoystick.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UITheme.h"
 
@@ -63,7 +63,7 @@ void BuildWalkingControls(Transform* hud, UIManager& hub) {
                              .color = Color(1.0f, 1.0f, 1.0f, 0.55f), .raycastTarget = false});
     Image* knob = UIBuilder::Image(stick, {.name = "Knob", .size = Vector2(136.0f), .sprite = T::kRoundShape,
                                            .color = Color(1.0f, 1.0f, 1.0f, 0.92f), .raycastTarget = false});
-    auto* joystick = stick->gameObject()->AddComponent<VirtualJoystick>();
+    auto* joystick = stick->gameObject()->AddComponent<WalkingJoystick>();
     joystick->containerRect = RectTransform::Of(stick->gameObject());
     joystick->handleRect = RectTransform::Of(knob->gameObject());
     joystick->joystickRange = 92.0f;

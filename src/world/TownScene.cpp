@@ -52,6 +52,7 @@
 #include "src/world/TownPlan.h"
 #include "src/world/TownRecord.h"
 #include "src/world/TruckBuilder.h"
+#include "src/world/TutorialSceneBuilder.h"
 #include "src/world/WorldKit.h"
 
 namespace bidtown {
@@ -145,6 +146,7 @@ GameManager* PlaceManagers() {
     auction->playerMaxBidIncrementAmount = kPlayerMaxBidIncrement;
     GameObject::Create("AIBidManager", t)->AddComponent<AIBidManager>()->auctionManager = auction;
     GameObject::Create("TurnManager", t)->AddComponent<TurnManager>()->auctionManager = auction;
+    TutorialSceneBuilder::PlaceManagers(t);
     auto* director = GameObject::Create("GameManager", t)->AddComponent<GameManager>();
     director->auctionManager = auction;
     director->auctionDataManager = save;
@@ -289,6 +291,7 @@ void TownScene::Build() {
     BuildPawnShop(world->transform(), *director, *record);
     BuildTruck(world->transform(), *director, *record);
     BuildPlayer(*director, *record);
+    TutorialSceneBuilder::Build(world->transform(), *director, *record, *UIManager::Instance());
     if (SceneCheck::Enforce(SceneCheck::Town(*director, *record), "Town")) Log::Info("Town built");
 }
 

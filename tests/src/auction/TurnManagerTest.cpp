@@ -138,18 +138,11 @@ TEST_F(TurnManagerTest, TheTutorialHoldsTheFinalTurnUntilThePlayerBids) {
     MakeAuction({1000}, 5000);
     PrefManager::SetIsTutorialCompleted(0);
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<bidtown::TutorialManager>();
-    // Like the tutorial's pointer: it shows over the bid button and holds the countdown.
-    int pointers = 0;
-    turns->pointTutorialAtBidButton = [&] {
-        ++pointers;
-        tutorial->hasPlayerNotBidInTutorial = true;
-        tutorial->spawnedTutorialFaderClone = engine::GameObject::Create("BidFader");
-    };
     SetAble(first, false);
     SetAble(second, false);
     turns->StartPlayerTurn();
     Seconds(12);
-    ASSERT_EQ(pointers, 1) << "the pointer comes when the timer shows 3";
+    ASSERT_TRUE(tutorial->hasPlayerNotBidInTutorial) << "the pointer comes when the timer shows 3";
     EXPECT_TRUE(turns->bidBtnOverlaySet);
     Seconds(30);
     EXPECT_FALSE(turns->AuctionIsCompleted) << "the countdown holds for the tutorial's bid";
@@ -158,7 +151,7 @@ TEST_F(TurnManagerTest, TheTutorialHoldsTheFinalTurnUntilThePlayerBids) {
     EXPECT_FALSE(tutorial->spawnedTutorialFaderClone);
     Seconds(6);
     EXPECT_TRUE(turns->AuctionIsCompleted);
-    EXPECT_EQ(pointers, 1) << "the pointer is decided once per scene";
+    EXPECT_FALSE(tutorial->hasPlayerNotBidInTutorial) << "the pointer is decided once per scene";
     EXPECT_TRUE(player->HasWonBid());
 }
 

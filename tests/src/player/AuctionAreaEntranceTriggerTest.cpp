@@ -92,6 +92,8 @@ TEST_F(AuctionAreaEntranceTriggerTest, AfterTheTutorialTheInstructionFollowsTheC
 
 TEST_F(AuctionAreaEntranceTriggerTest, TheTutorialsDriveStepStopsTheVehicleButNotAWalker) {
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    // Only its flags are used here: its own steps stay out of the counts.
+    tutorial->SetEnabled(false);
     tutorial->tutorialStepIndex = 4;
     entrance->OnTriggerExit(vehicleCollider);
     EXPECT_TRUE(tutorialSteps.empty()) << "only the drive step advances";

@@ -102,6 +102,8 @@ TEST_F(CameraLookTest, OnlyAFingerDownAndNoVehicleButtonWaitTurnTheView) {
 
 TEST_F(CameraLookTest, ReportsTheFirstLookOverTwoDegreesToTheTutorialOnce) {
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    // Only its flags are used here: its own steps stay out of the counts.
+    tutorial->SetEnabled(false);
     int reports = 0;
     TutorialManager::onTutorialNextStep.Add(tutorial, [&](int step, bool increase) {
         EXPECT_EQ(step, 0);

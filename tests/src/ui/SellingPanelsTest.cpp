@@ -166,7 +166,8 @@ TEST_F(SellingPanelsTest, TheHudsInventoryButtonAndTheCloseButtonsAreBound) {
 
 TEST_F(SellingPanelsTest, TutorialSalesMoveTheTutorialOnAndTheSixthFinishesItsSellingStep) {
     PrefManager::SetIsTutorialCompleted(0);
-    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    ASSERT_NE(tutorial, nullptr);
     std::vector<std::pair<int, bool>> steps;
     TutorialManager::onTutorialNextStep.Add(tutorial, [&](int step, bool next) { steps.emplace_back(step, next); });
     auto lot = Lot(1);

@@ -120,8 +120,10 @@ TEST_F(UIManagerTest, AGetInEventIsIgnoredWhileTheVehicleWaitIsBelowOne) {
     LoadTown();
     NavigationHUD* nav = NavigationHUD::Instance();
     director->waitTimeForVehicleUse = 0.5f;
+    // As the walking controls stood (the tutorial of a fresh store fades them at its start).
+    const float walkingAlpha = hub->fpControlCV->alpha();
     UIManager::OnPlayerEnteredVehicle.Raise(true);
-    EXPECT_EQ(hub->fpControlCV->alpha(), 1.0f);
+    EXPECT_EQ(hub->fpControlCV->alpha(), walkingAlpha);
     EXPECT_TRUE(hub->fpControlCV->interactable());
     EXPECT_FALSE(hub->vehicleControlsGO->activeSelf());
     EXPECT_TRUE(director->fpsCamView->activeSelf());
