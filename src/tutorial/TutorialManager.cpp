@@ -11,6 +11,7 @@
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
+#include "src/player/AnimateGlow.h"
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/TutorialFader.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"

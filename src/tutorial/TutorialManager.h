@@ -15,6 +15,8 @@ class Collider;
 
 namespace bidtown {
 
+class AnimateGlow;
+
 class InstructionManager;
 
 /// The guided tutorial of a new player: sixteen fixed steps through one whole cycle (choose an
@@ -53,7 +55,7 @@ public:
     /// The hint over the truck.
     engine::Ref<engine::GameObject> tutorialVehicleInteractGO;
     /// The dealer's highlight, switched on while the player should talk to him.
-    engine::Ref<engine::Component> pawnShopSellerAnimateGlow;
+    engine::Ref<AnimateGlow> pawnShopSellerAnimateGlow;
     /// Where the first overlay goes: the auctions button.
     engine::Ref<engine::Transform> auctionBtnTransform;
 

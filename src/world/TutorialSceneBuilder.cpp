@@ -13,6 +13,8 @@
 #include "src/game/GameManager.h"
 #include "src/game/InstructionBar.h"
 #include "src/game/PrefManager.h"
+#include "src/player/AnimateGlow.h"
+#include "src/player/ItemHighlighter.h"
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/InstructionTextsFile.h"
 #include "src/tutorial/TutorialManager.h"
@@ -181,6 +183,19 @@ void TutorialSceneBuilder::PlaceManagers(Transform* managers) {
     GameObject::Create("TutorialManager", managers)->AddComponent<TutorialManager>();
 }
 
+namespace {
+
+/// The outline that marks the dealer while the tutorial sends the player to him; off until then.
+AnimateGlow* DealerGlow(TownRecord& record) {
+    if (!record.pawnShopKeeper) return nullptr;
+    auto* glow = record.pawnShopKeeper->AddComponent<AnimateGlow>();
+    glow->glowMaterial = ItemHighlighter::GlowMaterial();
+    glow->SetEnabled(false);
+    return glow;
+}
+
+}  // namespace
+
 void TutorialSceneBuilder::Build(Transform* world, GameManager& director, TownRecord& record, UIManager& hub) {
     Transform* managers = director.transform()->parent();
     Transform* instructionsAt = managers ? managers->Find("InstructionManager") : nullptr;
@@ -198,6 +213,7 @@ void TutorialSceneBuilder::Build(Transform* world, GameManager& director, TownRe
     tutorial->instructionManager = instructions;
     if (hub.auctionsBtn) tutorial->auctionBtnTransform = hub.auctionsBtn->transform();
     PlaceSceneObjects(world, *tutorial, director, record);
+    tutorial->pawnShopSellerAnimateGlow = DealerGlow(record);
     TutorialHudBuilder::Build(*tutorial, texts, record.player.Get());
     // The tutorial's bar stands in view; the routine that slides it in and out starts with
     // the general instructions.
