@@ -124,6 +124,10 @@ ScriptRunner::ScriptRunner(Script script, ScriptHost host) : script_(std::move(s
     firstGame_ = Time::time();
 }
 
+ScriptRunner::ScriptRunner(ScriptStepSource& source, ScriptHost host) : ScriptRunner(Script{}, std::move(host)) {
+    source_ = &source;
+}
+
 ScriptRunner::~ScriptRunner() {
     if (!finished_) End();
 }
@@ -167,9 +171,9 @@ bool ScriptRunner::HoldsKeys() const {
 
 void ScriptRunner::RunSteps() {
     while (!finished_) {
-        if (current_ >= script_.steps.size()) {
+        if (current_ >= script_.steps.size() && !Refill()) {
             // The script ends once the fingers it sent off are done too.
-            if (gestures_.empty()) End();
+            if (gestures_.empty() && (!source_ || source_->Finished())) End();
             return;
         }
         const ScriptStep& step = script_.steps[current_];
@@ -187,6 +191,18 @@ void ScriptRunner::RunSteps() {
         ++current_;
         started_ = false;
     }
+}
+
+bool ScriptRunner::Refill() {
+    if (!source_ || source_->Finished()) return false;
+    std::vector<ScriptStep> next;
+    source_->NextSteps(next);
+    if (next.empty()) return false;
+    // A long run keeps only the steps still to come.
+    stepsBefore_ += static_cast<int>(script_.steps.size());
+    script_.steps = std::move(next);
+    current_ = 0;
+    return true;
 }
 
 bool ScriptRunner::Start(const ScriptStep& step) {
@@ -491,7 +507,7 @@ void ScriptRunner::End() {
 nlohmann::json ScriptRunner::Summary() const {
     nlohmann::json s;
     s["result"] = !finished_ ? "unfinished" : failure_ ? "failed" : "passed";
-    s["steps"] = script_.steps.size();
+    s["steps"] = stepsBefore_ + static_cast<int>(script_.steps.size());
     s["stepsDone"] = stepsDone_;
     s["frames"] = Time::frameCount() - firstFrame_;
     s["gameSeconds"] = StateReader::Number(Time::time() - firstGame_);

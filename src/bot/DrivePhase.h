@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "src/bot/BotPhase.h"
+#include "src/bot/RoadRoute.h"
+#include "src/bot/Steering.h"
+
+namespace bidtown {
+
+/// Drives the truck along the streets to the chosen area's gate and a few metres through it
+/// (RoadRoute, steered by Steering), brakes to a stop and gets out. The way is planned from
+/// the town's streets as a driver knows them; the area's marker on the HUD confirms the goal.
+class DrivePhase : public BotPhase {
+public:
+    std::string Name() const override { return "drive"; }
+    void Begin(BotContext& bot) override;
+    PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
+    std::string Seen() const override { return seen_; }
+    double Patience() const override { return 240.0; }
+
+    /// The gates of the town's auction areas, as a player knows where they are.
+    static const engine::Vector2 kGates[3];
+    /// Metres past the gate where the truck stops.
+    static constexpr float kBeyondGate = 9.0f;
+    /// Cruising speed, m/s (about 50 km/h); corners are taken at kCornerSpeed.
+    static constexpr float kCruise = 14.0f;
+    static constexpr float kCornerSpeed = 5.0f;
+
+private:
+    /// The speed wanted toward waypoint `next` from `at`: slow for corners and the last stretch.
+    float WantedSpeed(engine::Vector2 at) const;
+    /// Presses the pedals, but backs away for a moment once the gas has long moved nothing:
+    /// the truck has run into a wall or a parked car.
+    void Drive(Pedals pedals, float speed, double now, BotSteps& steps);
+    void Press(const Pedals& pedals, BotSteps& steps);
+
+    RoadRoute roads_;
+    std::vector<engine::Vector2> route_;
+    std::size_t next_ = 0;
+    bool planned_ = false;
+    bool stopped_ = false;
+    bool pressedExit_ = false;
+    std::optional<engine::Vector2> lastPosition_;
+    /// Since when the gas has been held without the truck moving, game seconds.
+    std::optional<double> blockedSince_;
+    /// Backing away from what blocks it until then, game seconds, steering this way.
+    double backUntil_ = 0.0;
+    int backSteer_ = 0;
+    bool backForward_ = false;
+    double lastTime_ = 0.0;
+    std::string seen_;
+};
+
+}  // namespace bidtown
