@@ -59,15 +59,21 @@ void Lift(int pointer, const Vector2& at) {
     UISystem::Get().ProcessQueued();
 }
 
+// A bot pushes the stick every few frames: the one found stays meant while it is on screen,
+// rather than searching the whole scene for it each push.
 VirtualJoystick* OnScreenJoystick() {
+    static Ref<VirtualJoystick> last;
+    if (last && last->isActiveAndEnabled() && last->containerRect) return last.Get();
     for (VirtualJoystick* j : FindObjectsOfType<VirtualJoystick>())
-        if (j->isActiveAndEnabled() && j->containerRect) return j;
+        if (j->isActiveAndEnabled() && j->containerRect) return (last = j).Get();
     return nullptr;
 }
 
 TouchZone* OnScreenLookZone() {
+    static Ref<TouchZone> last;
+    if (last && last->isActiveAndEnabled()) return last.Get();
     for (TouchZone* z : FindObjectsOfType<TouchZone>())
-        if (z->isActiveAndEnabled()) return z;
+        if (z->isActiveAndEnabled()) return (last = z).Get();
     return nullptr;
 }
 

@@ -132,7 +132,9 @@ std::vector<Vector2> BotView::Markers() {
 
 std::optional<Vector2> BotView::StartPoint() {
     // The glow carries the start point's trigger; where the glow is, the player sees it.
-    engine::GameObject* trigger = engine::GameObject::FindWithTag(GameTags::kAuctionStartPoint);
+    static engine::Ref<engine::GameObject> known;
+    if (!known || !known->activeInHierarchy()) known = engine::GameObject::FindWithTag(GameTags::kAuctionStartPoint);
+    engine::GameObject* trigger = known.Get();
     engine::Transform* glow = trigger ? trigger->transform()->parent() : nullptr;
     if (!glow) return std::nullopt;
     const Vector3 p = glow->position();
