@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "src/bot/BotView.h"
 #include "src/bot/Steering.h"
+#include "src/bot/TownLandmarks.h"
 
 namespace bidtown {
 
@@ -24,15 +25,22 @@ std::string Metres(float m) { return engine::NumberText::Format(engine::NumberTe
 
 }  // namespace
 
-void BoardTruckPhase::Begin(BotContext&) {
+void BoardTruckPhase::Begin(BotContext& bot) {
+    bot.walksThere = false;
     pressed_ = false;
     walker_.Reset();
     lastDrag_.reset();
     seen_ = "nothing yet";
 }
 
-PhaseStatus BoardTruckPhase::Act(BotContext&, BotSteps& steps) {
+PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
     if (BotView::Shown("gasBtn")) return PhaseStatus::Done;
+    const std::optional<GroundPose> walker = BotView::Player();
+    if (walker && (TownLandmarks::InsideArea(bot.area, walker->position) ||
+                   glm::length(TownLandmarks::Gate(bot.area).position - walker->position) < kWalkingDistance)) {
+        bot.walksThere = true;
+        return PhaseStatus::Done;
+    }
     if (BotView::Pressable("interactBtnGO")) {
         if (!pressed_) steps.Add("tap interactBtnGO");
         pressed_ = true;

@@ -12,6 +12,8 @@ struct BotContext {
     std::mt19937 dice;
     /// The area paid for (0 for the first), or -1 before the first choice.
     int area = -1;
+    /// The chosen area is near enough to walk to; the truck stays where it is.
+    bool walksThere = false;
     int auctions = 0;
     int won = 0;
     int lost = 0;

@@ -5,6 +5,7 @@
 #include "engine/platform/NumberText.h"
 #include "engine/time/Time.h"
 #include "src/bot/BotView.h"
+#include "src/bot/TownLandmarks.h"
 
 namespace bidtown {
 
@@ -39,8 +40,6 @@ float TurnAt(Vector2 before, Vector2 at, Vector2 after) {
 
 }  // namespace
 
-const Vector2 DrivePhase::kGates[3] = {{60.0f, 148.0f}, {-60.0f, 308.0f}, {95.0f, 478.0f}};
-
 void DrivePhase::Begin(BotContext&) {
     route_.clear();
     next_ = 0;
@@ -54,6 +53,7 @@ void DrivePhase::Begin(BotContext&) {
 }
 
 PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
+    if (bot.walksThere) return PhaseStatus::Done;
     const bool driving = BotView::Shown("gasBtn");
     if (stopped_ && !driving) return PhaseStatus::Done;
     const std::optional<GroundPose> truck = BotView::Truck();
@@ -67,7 +67,7 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
     lastPosition_ = truck->position;
     lastTime_ = now;
     if (!planned_) {
-        route_ = roads_.To(truck->position, kGates[bot.area], kBeyondGate);
+        route_ = roads_.To(truck->position, TownLandmarks::Gate(bot.area).position);
         planned_ = true;
     }
     while (next_ < route_.size() && glm::length(route_[next_] - truck->position) < kPassed) ++next_;

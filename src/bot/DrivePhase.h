@@ -10,9 +10,10 @@
 
 namespace bidtown {
 
-/// Drives the truck along the streets to the chosen area's gate and a few metres through it
-/// (RoadRoute, steered by Steering), brakes to a stop and gets out. The way is planned from
-/// the town's streets as a driver knows them; the area's marker on the HUD confirms the goal.
+/// Drives the truck along the streets to the street in front of the chosen area's gate
+/// (RoadRoute, steered by Steering), brakes to a stop and gets out; the player walks in from
+/// there, and the truck waits on the street, where it can turn for the next drive. Skipped when
+/// the bot walks to the area.
 class DrivePhase : public BotPhase {
 public:
     std::string Name() const override { return "drive"; }
@@ -21,10 +22,6 @@ public:
     std::string Seen() const override { return seen_; }
     double Patience() const override { return 240.0; }
 
-    /// The gates of the town's auction areas, as a player knows where they are.
-    static const engine::Vector2 kGates[3];
-    /// Metres past the gate where the truck stops.
-    static constexpr float kBeyondGate = 9.0f;
     /// Cruising speed, m/s (about 50 km/h); corners are taken at kCornerSpeed.
     static constexpr float kCruise = 14.0f;
     static constexpr float kCornerSpeed = 5.0f;

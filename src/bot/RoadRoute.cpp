@@ -54,7 +54,7 @@ Vector2 RoadRoute::NearestJunction(int street, Vector2 p) const {
     return best;
 }
 
-std::vector<Vector2> RoadRoute::To(Vector2 from, Vector2 place, float beyond) const {
+std::vector<Vector2> RoadRoute::To(Vector2 from, Vector2 place) const {
     std::vector<Vector2> points;
     auto add = [&](Vector2 p) {
         if (glm::length(p - (points.empty() ? from : points.back())) >= 1.0f) points.push_back(p);
@@ -85,9 +85,6 @@ std::vector<Vector2> RoadRoute::To(Vector2 from, Vector2 place, float beyond) co
         if (endStreet != 0) add(Crossing(main, plan_.streets[endStreet]));
     }
     add(end);
-    add(place);
-    const Vector2 away = place - end;
-    if (glm::length(away) > 1e-3f) add(place + glm::normalize(away) * beyond);
     return points;
 }
 

@@ -16,9 +16,9 @@ public:
     /// Takes the streets of `plan`; the first street is the one every other crosses.
     explicit RoadRoute(TownPlan plan = TownPlan::Standard());
 
-    /// The waypoints from `from` to `place`, ending `beyond` metres past it, away from its
-    /// street. Points closer than a metre to the one before are dropped.
-    std::vector<engine::Vector2> To(engine::Vector2 from, engine::Vector2 place, float beyond) const;
+    /// The waypoints from `from` to the street in front of `place` (the point of the nearest
+    /// street nearest to it). Points closer than a metre to the one before are dropped.
+    std::vector<engine::Vector2> To(engine::Vector2 from, engine::Vector2 place) const;
 
     /// The point on the nearest street's centre line to `p`, and that street's index.
     engine::Vector2 OntoStreet(engine::Vector2 p, int& street) const;

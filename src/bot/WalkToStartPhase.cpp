@@ -3,16 +3,18 @@
 #include "engine/platform/NumberText.h"
 #include "src/bot/BotView.h"
 #include "engine/time/Time.h"
+#include "src/bot/TownLandmarks.h"
 
 namespace bidtown {
 
 void WalkToStartPhase::Begin(BotContext&) {
     pressed_ = false;
     walker_.Reset();
+    towardGate_ = false;
     seen_ = "nothing yet";
 }
 
-PhaseStatus WalkToStartPhase::Act(BotContext&, BotSteps& steps) {
+PhaseStatus WalkToStartPhase::Act(BotContext& bot, BotSteps& steps) {
     if (pressed_) return PhaseStatus::Done;
     if (BotView::Shown("opponentsPanelScreen")) {
         seen_ = "the rivals' list, its start button " + std::string(BotView::Pressable("auctionStartBtn") ? "ready" : "not pressable");
@@ -30,7 +32,13 @@ PhaseStatus WalkToStartPhase::Act(BotContext&, BotSteps& steps) {
     }
     seen_ = "the player " + engine::NumberText::Format(engine::NumberText::Round(glm::length(*start - player->position), 1)) +
             " m from the start point";
-    walker_.Step(*player, *start, engine::Time::time(), steps);
+    // Through the gate's middle, not the fence beside it.
+    const AreaGate gate = TownLandmarks::Gate(bot.area);
+    const engine::Vector2 inside = gate.position + gate.inward * kPastGate;
+    const bool outside = !TownLandmarks::InsideArea(bot.area, player->position - gate.inward * (kPastGate * 0.5f));
+    if (outside != towardGate_) walker_.Reset();
+    towardGate_ = outside;
+    walker_.Step(*player, outside ? inside : *start, engine::Time::time(), steps);
     return PhaseStatus::Going;
 }
 
