@@ -76,7 +76,7 @@ void AutoplayBot::NextSteps(std::vector<engine::ScriptStep>& steps) {
         if (finished_) return;
         Enter(roundEnds ? kFirstRoundPhase : current_ + 1);
     }
-    wanted.Frames(kLookEvery);
+    wanted.Frames(phases_[current_]->LookEvery());
     std::string text;
     for (const std::string& line : wanted.lines()) text += line + "\n";
     engine::Script script;
@@ -95,9 +95,9 @@ void AutoplayBot::NextSteps(std::vector<engine::ScriptStep>& steps) {
 engine::ScriptStep AutoplayBot::FramesStep() {
     engine::ScriptStep step;
     step.kind = engine::ScriptStep::Kind::Frames;
-    step.frames = kLookEvery;
+    step.frames = kFirstLook;
     step.line = ++stepsMade_;
-    step.text = "frames " + std::to_string(kLookEvery);
+    step.text = "frames " + std::to_string(kFirstLook);
     return step;
 }
 

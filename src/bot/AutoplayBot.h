@@ -58,8 +58,8 @@ public:
     /// Called with a line after each auction (and when the run ends); stderr by default.
     std::function<void(const std::string&)> report;
 
-    /// Frames between two looks at the game (0.1 s headless).
-    static constexpr int kLookEvery = 6;
+    /// Frames the bot waits before its first look, so the scene has started.
+    static constexpr int kFirstLook = 6;
 
 private:
     void Enter(std::size_t phase);

@@ -17,6 +17,7 @@ public:
     std::string Seen() const override { return seen_; }
     /// An auction of many rounds of 11-second turns.
     double Patience() const override { return 900.0; }
+    int LookEvery() const override { return 15; }
 
 private:
     std::optional<int> cash_;

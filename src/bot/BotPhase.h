@@ -25,13 +25,16 @@ public:
     virtual std::string Name() const = 0;
     /// Called when the phase takes over.
     virtual void Begin(BotContext&) {}
-    /// One look at the game: adds the steps to play next. The bot lets a few frames pass after
-    /// them before it asks again (AutoplayBot::kLookEvery).
+    /// One look at the game: adds the steps to play next. The bot lets LookEvery() frames pass
+    /// after them before it asks again.
     virtual PhaseStatus Act(BotContext& bot, BotSteps& steps) = 0;
     /// What the phase saw last, for the report of a bot that got stuck.
     virtual std::string Seen() const = 0;
     /// Game seconds the phase may take before the bot calls itself stuck.
     virtual double Patience() const { return 180.0; }
+    /// Frames between two looks: a tenth of a second (headless) where the bot steers, longer
+    /// where it only waits and presses buttons, as a player's eye would.
+    virtual int LookEvery() const { return 6; }
 };
 
 }  // namespace bidtown

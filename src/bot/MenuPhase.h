@@ -12,6 +12,7 @@ public:
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
     double Patience() const override { return 60.0; }
+    int LookEvery() const override { return 15; }
 
 private:
     bool pressed_ = false;

@@ -13,6 +13,7 @@ public:
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
     double Patience() const override { return 60.0; }
+    int LookEvery() const override { return 15; }
 
     /// The header picture of a won auction.
     static constexpr const char* kWonPicture = "Star";
