@@ -68,7 +68,7 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
     }
     lastDrag_.reset();
     if (away > kArrived) {
-        walker_.Step(*player, standAt, engine::Time::time(), steps);
+        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, standAt), engine::Time::time(), steps);
         return PhaseStatus::Going;
     }
     if (std::fabs(facing) > kFacing) Turn(facing, player->heading, steps);

@@ -5,6 +5,7 @@
 namespace bidtown {
 
 void BotWalker::Reset() {
+    target_.reset();
     bestDistance_.reset();
     sideUntil_ = 0.0;
     side_ = 1.0f;
@@ -12,6 +13,8 @@ void BotWalker::Reset() {
 }
 
 void BotWalker::Step(const GroundPose& player, engine::Vector2 target, double now, BotSteps& steps) {
+    if (target_ && glm::length(*target_ - target) > 1.0f) Reset();
+    target_ = target;
     const float distance = glm::length(target - player.position);
     if (!bestDistance_ || distance < *bestDistance_ - kHeadway) {
         bestDistance_ = distance;

@@ -15,7 +15,8 @@ class BotWalker {
 public:
     /// Forgets the way so far (a new target).
     void Reset();
-    /// Adds the stick push toward `target` for the next moment.
+    /// Adds the stick push toward `target` for the next moment; a new target starts the
+    /// reckoning of headway afresh.
     void Step(const GroundPose& player, engine::Vector2 target, double now, BotSteps& steps);
 
     /// Seconds of one push (a look comes every 6 frames).
@@ -27,6 +28,7 @@ public:
     static constexpr double kSideStep = 1.0;
 
 private:
+    std::optional<engine::Vector2> target_;
     std::optional<float> bestDistance_;
     double bestAt_ = 0.0;
     double sideUntil_ = 0.0;

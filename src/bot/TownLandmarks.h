@@ -18,10 +18,20 @@ class TownLandmarks {
 public:
     /// Areas 0 to 2.
     static AreaGate Gate(int area);
-    /// Whether `p` is on the inside of the area's gate line.
+    /// Whether `p` is inside the area: past its gate line and no further from the gate than
+    /// the area reaches.
     static bool InsideArea(int area, engine::Vector2 p);
 
+    /// Where to walk next on the way from `from` to `to`: through the gate of an area that one
+    /// is in and the other is not (a point on this side of it, then one on the other), else
+    /// straight to `to`. Areas are fenced but for their gates.
+    static engine::Vector2 NextOnFoot(engine::Vector2 from, engine::Vector2 to);
+
     static constexpr int kAreas = 3;
+    /// The points either side of a gate are this far from it, metres.
+    static constexpr float kGateSide = 2.0f;
+    /// The farthest corner of an area from its gate, metres, with some room.
+    static constexpr float kAreaReach = 60.0f;
 };
 
 }  // namespace bidtown

@@ -10,11 +10,10 @@ namespace bidtown {
 void WalkToStartPhase::Begin(BotContext&) {
     pressed_ = false;
     walker_.Reset();
-    towardGate_ = false;
     seen_ = "nothing yet";
 }
 
-PhaseStatus WalkToStartPhase::Act(BotContext& bot, BotSteps& steps) {
+PhaseStatus WalkToStartPhase::Act(BotContext&, BotSteps& steps) {
     if (pressed_) return PhaseStatus::Done;
     if (BotView::Shown("opponentsPanelScreen")) {
         seen_ = "the rivals' list, its start button " + std::string(BotView::Pressable("auctionStartBtn") ? "ready" : "not pressable");
@@ -32,13 +31,7 @@ PhaseStatus WalkToStartPhase::Act(BotContext& bot, BotSteps& steps) {
     }
     seen_ = "the player " + engine::NumberText::Format(engine::NumberText::Round(glm::length(*start - player->position), 1)) +
             " m from the start point";
-    // Through the gate's middle, not the fence beside it.
-    const AreaGate gate = TownLandmarks::Gate(bot.area);
-    const engine::Vector2 inside = gate.position + gate.inward * kPastGate;
-    const bool outside = !TownLandmarks::InsideArea(bot.area, player->position - gate.inward * (kPastGate * 0.5f));
-    if (outside != towardGate_) walker_.Reset();
-    towardGate_ = outside;
-    walker_.Step(*player, outside ? inside : *start, engine::Time::time(), steps);
+    walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, *start), engine::Time::time(), steps);
     return PhaseStatus::Going;
 }
 

@@ -16,14 +16,9 @@ public:
     std::string Seen() const override { return seen_; }
     double Patience() const override { return 120.0; }
 
-    /// The bot walks to this far inside the gate before it heads for the glow, metres.
-    static constexpr float kPastGate = 2.0f;
-
 private:
     bool pressed_ = false;
     BotWalker walker_;
-    /// Heading for the gate first (the player is outside the area).
-    bool towardGate_ = false;
     std::string seen_;
 };
 
