@@ -23,8 +23,6 @@ public:
     void Look(float dx);
 
     const std::vector<std::string>& lines() const { return lines_; }
-    bool empty() const { return lines_.empty(); }
-    void Clear() { lines_.clear(); }
 
 private:
     std::vector<std::string> lines_;

@@ -20,10 +20,9 @@ public:
     /// street nearest to it). Points closer than a metre to the one before are dropped.
     std::vector<engine::Vector2> To(engine::Vector2 from, engine::Vector2 place) const;
 
+private:
     /// The point on the nearest street's centre line to `p`, and that street's index.
     engine::Vector2 OntoStreet(engine::Vector2 p, int& street) const;
-
-private:
     /// Where another street crosses street `street` nearest to `p`.
     engine::Vector2 NearestJunction(int street, engine::Vector2 p) const;
 
