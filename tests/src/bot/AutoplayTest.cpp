@@ -57,16 +57,30 @@ TEST_F(AutoplayTest, TheBotPlaysTwoAuctionsFromTheMenuAndSummarisesThem) {
     EXPECT_EQ(nlohmann::json::parse(store)["totalCash"]["int"], cash);
 }
 
-TEST_F(AutoplayTest, ABotThatCannotGoOnFailsNamingThePhaseAndWhatItSaw) {
-    EXPECT_EQ(Autoplay(R"({"isTutorialCompleted": {"int": 1}, "totalCash": {"int": 40}})", "--auctions 1"), 1) << errors;
-    ASSERT_TRUE(summary.is_object()) << "no summary; stderr: " << errors;
-    EXPECT_EQ(summary["result"], "failed");
-    ASSERT_EQ(summary["failures"].size(), 1u);
-    EXPECT_EQ(summary["failures"][0]["phase"], "choose area");
-    const std::string seen = summary["failures"][0]["seen"];
-    EXPECT_NE(seen.find("no open area it can pay for"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("cash 40"), std::string::npos) << seen;
-    EXPECT_NE(errors.find("stuck: phase 'choose area'"), std::string::npos) << errors;
+TEST_F(AutoplayTest, ABotThatCannotGoOnOrGetsNowhereFailsNamingThePhaseAndWhatItSaw) {
+    struct Row {
+        const char* name;
+        std::string store;
+        std::string goal;
+        const char* phase;
+        std::vector<std::string> seen;
+    };
+    const Row rows[] = {
+        {"no area it can pay for", R"({"isTutorialCompleted": {"int": 1}, "totalCash": {"int": 40}})", "--auctions 1",
+         "choose area", {"it cannot go on", "no open area it can pay for", "cash 40"}},
+        {"a scene without a play button", kPastTutorial, "--auctions 1 --scene RenderTest", "menu",
+         {"no headway in 60 s of game time", "scene RenderTest"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Autoplay(row.store, row.goal), 1) << row.name << ": " << errors;
+        ASSERT_TRUE(summary.is_object()) << row.name << ": no summary; stderr: " << errors;
+        EXPECT_EQ(summary["result"], "failed") << row.name;
+        ASSERT_EQ(summary["failures"].size(), 1u) << row.name;
+        EXPECT_EQ(summary["failures"][0]["phase"], row.phase) << row.name;
+        const std::string seen = summary["failures"][0]["seen"];
+        for (const std::string& part : row.seen) EXPECT_NE(seen.find(part), std::string::npos) << row.name << ": " << seen;
+        EXPECT_NE(errors.find(std::string("stuck: phase '") + row.phase + "'"), std::string::npos) << row.name << ": " << errors;
+    }
 }
 
 TEST_F(AutoplayTest, AutoplayWantsAGoal) {
