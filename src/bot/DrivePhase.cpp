@@ -29,6 +29,8 @@ constexpr double kBlocked = 1.5;
 constexpr double kBackOff = 1.2;
 /// Slower than this the truck is not moving, m/s.
 constexpr float kNotMoving = 0.3f;
+/// A marker this close to where the player remembers the gate is the area's, metres.
+constexpr float kMarkerNearGate = 30.0f;
 
 std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
 
@@ -67,13 +69,13 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
     lastPosition_ = truck->position;
     lastTime_ = now;
     if (!planned_) {
-        route_ = roads_.To(truck->position, TownLandmarks::Gate(bot.area).position);
+        route_ = roads_.To(truck->position, Destination(bot.area));
         planned_ = true;
     }
     while (next_ < route_.size() && glm::length(route_[next_] - truck->position) < kPassed) ++next_;
     seen_ = "the truck at (" + Num(truck->position.x) + ", " + Num(truck->position.y) + ") heading " + Num(truck->heading) +
             " at " + Num(speed) + " m/s, waypoint " + std::to_string(next_) + " of " + std::to_string(route_.size()) +
-            ", markers on the HUD: " + std::to_string(BotView::Markers().size());
+            (markerSeen_ ? ", heading for the area's marker" : ", no marker seen at the area's gate");
     if (next_ < route_.size()) {
         Drive(Steering::Drive(*truck, speed, route_[next_], WantedSpeed(truck->position)), speed, now, steps);
         return PhaseStatus::Going;
@@ -89,6 +91,19 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
         pressedExit_ = true;
     }
     return PhaseStatus::Going;
+}
+
+Vector2 DrivePhase::Destination(int area) {
+    const Vector2 gate = TownLandmarks::Gate(area).position;
+    markerSeen_ = false;
+    Vector2 goal = gate;
+    for (const Vector2& marker : BotView::Markers()) {
+        if (glm::length(marker - gate) < kMarkerNearGate && (!markerSeen_ || glm::length(marker - gate) < glm::length(goal - gate))) {
+            goal = marker;
+            markerSeen_ = true;
+        }
+    }
+    return goal;
 }
 
 float DrivePhase::WantedSpeed(Vector2 at) const {

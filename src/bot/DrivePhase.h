@@ -10,8 +10,8 @@
 
 namespace bidtown {
 
-/// Drives the truck along the streets to the street in front of the chosen area's gate
-/// (RoadRoute, steered by Steering), brakes to a stop and gets out; the player walks in from
+/// Drives the truck along the streets to the street in front of the chosen area's marker at its
+/// gate (RoadRoute, steered by Steering), brakes to a stop and gets out; the player walks in from
 /// there, and the truck waits on the street, where it can turn for the next drive. Skipped when
 /// the bot walks to the area.
 class DrivePhase : public BotPhase {
@@ -27,6 +27,9 @@ public:
     static constexpr float kCornerSpeed = 5.0f;
 
 private:
+    /// Where to drive: the chosen area's marker on the HUD, at the gate the player remembers
+    /// (the remembered gate itself when no marker shows there).
+    engine::Vector2 Destination(int area);
     /// The speed wanted toward waypoint `next` from `at`: slow for corners and the last stretch.
     float WantedSpeed(engine::Vector2 at) const;
     /// Presses the pedals, but backs away for a moment once the gas has long moved nothing:
@@ -40,6 +43,7 @@ private:
     bool planned_ = false;
     bool stopped_ = false;
     bool pressedExit_ = false;
+    bool markerSeen_ = false;
     std::optional<engine::Vector2> lastPosition_;
     /// Since when the gas has been held without the truck moving, game seconds.
     std::optional<double> blockedSince_;
