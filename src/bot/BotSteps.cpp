@@ -10,10 +10,6 @@ std::string Num(float v) { return engine::NumberText::Format(engine::NumberText:
 
 }  // namespace
 
-void BotSteps::Hold(int finger, const std::string& control, float seconds) {
-    Add("finger " + std::to_string(finger) + " hold " + control + " " + Num(seconds));
-}
-
 void BotSteps::Stick(engine::Vector2 push, float seconds) {
     Add("finger 1 stick " + Num(push.x) + " " + Num(push.y) + " " + Num(seconds));
 }

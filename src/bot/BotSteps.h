@@ -15,8 +15,6 @@ public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
     /// Lets `n` frames pass: how a phase waits before it looks again.
     void Frames(int n) { Add("frames " + std::to_string(n)); }
-    /// `finger N hold CONTROL SECONDS`: held while the next steps run.
-    void Hold(int finger, const std::string& control, float seconds);
     /// `stick X Y SECONDS`, played on finger 1 so the script goes on.
     void Stick(engine::Vector2 push, float seconds);
     /// `look DX 0`: a one-frame drag over the look zone.

@@ -21,8 +21,6 @@ constexpr float kCornerBrakeDistance = 22.0f;
 constexpr float kStandstill = 0.4f;
 /// Corners sharper than this are taken slowly, degrees.
 constexpr float kCornerAngle = 30.0f;
-/// How long a pedal is held per look, seconds (the look comes every 6 frames).
-constexpr float kPedalHold = 0.1f;
 /// Gas held this long without moving means the truck is blocked, game seconds; it then backs
 /// away for kBackOff.
 constexpr double kBlocked = 1.5;
@@ -49,6 +47,8 @@ void DrivePhase::Begin(BotContext&) {
     stopped_ = false;
     pressedExit_ = false;
     lastPosition_.reset();
+    footPedal_.clear();
+    steerPedal_.clear();
     blockedSince_.reset();
     backUntil_ = 0.0;
     seen_ = "not in the truck yet";
@@ -86,6 +86,8 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
         return PhaseStatus::Going;
     }
     stopped_ = true;
+    // Feet and hands off the pedals before getting out, or they would stay held.
+    Press({}, steps);
     if (driving && !pressedExit_ && BotView::Pressable("interactBtnGO")) {
         steps.Add("tap interactBtnGO");
         pressedExit_ = true;
@@ -134,9 +136,16 @@ void DrivePhase::Drive(Pedals pedals, float speed, double now, BotSteps& steps) 
 }
 
 void DrivePhase::Press(const Pedals& pedals, BotSteps& steps) {
-    if (pedals.gas) steps.Hold(2, "gasBtn", kPedalHold);
-    if (pedals.brake) steps.Hold(2, "breakBtn", kPedalHold);
-    if (pedals.steer != 0) steps.Hold(3, pedals.steer > 0 ? "righTurnBtn" : "leftTurnBtn", kPedalHold);
+    Keep(kFootFinger, footPedal_, pedals.gas ? "gasBtn" : pedals.brake ? "breakBtn" : "", steps);
+    Keep(kSteerFinger, steerPedal_, pedals.steer > 0 ? "righTurnBtn" : pedals.steer < 0 ? "leftTurnBtn" : "", steps);
+}
+
+void DrivePhase::Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps) {
+    if (held == wanted) return;
+    const std::string f = "finger " + std::to_string(finger);
+    if (!held.empty()) steps.Add(f + " release");
+    if (!wanted.empty()) steps.Add(f + " press " + wanted);
+    held = wanted;
 }
 
 }  // namespace bidtown

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,7 +36,14 @@ private:
     /// Presses the pedals, but backs away for a moment once the gas has long moved nothing:
     /// the truck has run into a wall or a parked car.
     void Drive(Pedals pedals, float speed, double now, BotSteps& steps);
+    /// Keeps the pedals pressed that `pedals` wants, each by a finger of its own that stays
+    /// down across looks until the wanted pedal changes.
     void Press(const Pedals& pedals, BotSteps& steps);
+    void Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps);
+
+    /// The finger on the gas or the brake, and the one on the steering buttons.
+    static constexpr int kFootFinger = 2;
+    static constexpr int kSteerFinger = 3;
 
     RoadRoute roads_;
     std::vector<engine::Vector2> route_;
@@ -44,6 +52,8 @@ private:
     bool stopped_ = false;
     bool pressedExit_ = false;
     bool markerSeen_ = false;
+    /// The pedal each finger holds now, empty for none.
+    std::string footPedal_, steerPedal_;
     std::optional<engine::Vector2> lastPosition_;
     /// Since when the gas has been held without the truck moving, game seconds.
     std::optional<double> blockedSince_;
