@@ -101,7 +101,10 @@ std::string BotView::SceneName() {
 }
 
 std::optional<GroundPose> BotView::Player() {
-    engine::GameObject* player = engine::ScriptSubject::Player();
+    // The player stays the player while it is there.
+    static engine::Ref<engine::GameObject> known;
+    if (!known || !known->activeInHierarchy()) known = engine::ScriptSubject::Player();
+    engine::GameObject* player = known.Get();
     if (!player) return std::nullopt;
     const engine::Transform* t = player->transform();
     return PoseOf(t->position(), t->forward());
