@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "src/auction/AuctionStateValues.h"
 #include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
+#include "src/bot/AutoplaySession.h"
 #include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
 #include "src/game/SellingStateValues.h"
@@ -82,6 +84,13 @@ int main(int argc, char** argv) {
     app.add_option("--script", scriptPath, "Play the steps of this script through the on-screen controls, then quit")
         ->type_name("FILE");
     app.add_option("--script-out", scriptOut, "Write a JSON summary of the script run here")->type_name("FILE");
+    bool autoplay = false;
+    bidtown::AutoplayGoal goal;
+    std::string autoplayOut;
+    app.add_flag("--autoplay", autoplay, "Let the bot play through the on-screen controls until a goal (--until-level, --auctions, --seconds)");
+    app.add_option("--until-level", goal.untilLevel, "Autoplay: stop at this level")->check(CLI::PositiveNumber);
+    app.add_option("--auctions", goal.auctions, "Autoplay: stop after this many auctions")->check(CLI::PositiveNumber);
+    app.add_option("--autoplay-out", autoplayOut, "Autoplay: write the JSON summary here instead of stdout")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetVerbose(verbose);
@@ -106,7 +115,12 @@ int main(int argc, char** argv) {
         std::cerr << "bidtown: --screenshot needs a window and --seconds S (when to take it)\n";
         return 2;
     }
-    if (headless && seconds <= 0.0f && scriptPath.empty()) {
+    goal.seconds = seconds;
+    if (autoplay && (!goal.Any() || !scriptPath.empty())) {
+        std::cerr << "bidtown: --autoplay needs a goal (--until-level N, --auctions N or --seconds S) and no --script\n";
+        return 2;
+    }
+    if (headless && seconds <= 0.0f && scriptPath.empty() && !autoplay) {
         std::cerr << "bidtown: --headless needs --seconds S (how long to run) or --script FILE\n";
         return 2;
     }
@@ -115,6 +129,9 @@ int main(int argc, char** argv) {
         script = std::make_unique<engine::ScriptSession>(scriptPath, scriptOut);
         if (!script->Load()) return script->Finish();
     }
+
+    std::unique_ptr<bidtown::AutoplaySession> bot;
+    if (autoplay) bot = std::make_unique<bidtown::AutoplaySession>(goal, seedOption->count() > 0 ? seed : std::random_device{}(), autoplayOut);
 
     bidtown::ItemGroupLibrary::RegisterAll();
     bidtown::OpponentLibrary::RegisterAll();
@@ -141,7 +158,11 @@ int main(int argc, char** argv) {
             return refused;
         }
         int code = 0;
-        if (!script) {
+        if (bot) {
+            bot->Start({});
+            bot->RunHeadless();
+            code = bot->Finish();
+        } else if (!script) {
             engine::HeadlessRunner::RunSeconds(seconds);
         } else {
             if (script->Start({})) script->RunHeadless();
@@ -158,9 +179,10 @@ int main(int argc, char** argv) {
     options.window.width = std::stoi(m[1]);
     options.window.height = std::stoi(m[2]);
     options.window.fullscreen = fullscreen;
-    options.seconds = seconds;
+    // An autoplay goal in seconds is the bot's to keep.
+    options.seconds = bot ? 0.0f : seconds;
     options.screenshotPath = screenshot;
-    options.onStart = [scene, &script] {
+    options.onStart = [scene, &script, &bot] {
         StartScene(scene);
         if (!bidtown::SceneCheck::Refusal().empty()) {
             engine::SdlWindowRunner::RequestQuit();
@@ -168,13 +190,16 @@ int main(int argc, char** argv) {
         }
         // The window's input moves the desktop controls; the script's screenshots come from it.
         if (script) script->Start({[](const std::string& path) { engine::SdlWindowRunner::RequestScreenshot(path); }, false});
+        if (bot) bot->Start({[](const std::string& path) { engine::SdlWindowRunner::RequestScreenshot(path); }, false});
     };
     if (script) options.beforeFrame = [&script] { return script->BeforeFrame(); };
+    if (bot) options.beforeFrame = [&bot] { return bot->BeforeFrame(); };
     // Closing the window keeps the player's progress.
     options.onQuit = [] { engine::PlayerPrefs::Save(); };
     int code = engine::SdlWindowRunner::Run(options);
     if (const int refused = RefusedScene()) code = refused;
     else if (script && code == 0) code = script->Finish();
+    else if (bot && code == 0) code = bot->Finish();
     const auto& t = engine::SdlWindowRunner::lastTimings();
     if (t.frames > 0)
         engine::Log::Info("Ran " + std::to_string(t.frames) + " frames, median " + std::to_string(t.medianFrameMs) +

@@ -59,21 +59,29 @@ void Lift(int pointer, const Vector2& at) {
     UISystem::Get().ProcessQueued();
 }
 
+// A bot pushes the stick every few frames: the one found stays meant while it is on screen,
+// rather than searching the whole scene for it each push.
 VirtualJoystick* OnScreenJoystick() {
     // A scene may keep a second stick that is live but faded out while another stands in for
     // it: the one on screen is meant.
+    static Ref<VirtualJoystick> last;
+    const auto onScreen = [](VirtualJoystick* j) {
+        return j->isActiveAndEnabled() && j->containerRect && ScriptControls::WhyHidden(j->containerRect->gameObject()).empty();
+    };
+    if (last && onScreen(last.Get())) return last.Get();
     VirtualJoystick* live = nullptr;
     for (VirtualJoystick* j : FindObjectsOfType<VirtualJoystick>()) {
-        if (!j->isActiveAndEnabled() || !j->containerRect) continue;
-        if (ScriptControls::WhyHidden(j->containerRect->gameObject()).empty()) return j;
-        if (!live) live = j;
+        if (onScreen(j)) return (last = j).Get();
+        if (!live && j->isActiveAndEnabled() && j->containerRect) live = j;
     }
     return live;
 }
 
 TouchZone* OnScreenLookZone() {
+    static Ref<TouchZone> last;
+    if (last && last->isActiveAndEnabled()) return last.Get();
     for (TouchZone* z : FindObjectsOfType<TouchZone>())
-        if (z->isActiveAndEnabled()) return z;
+        if (z->isActiveAndEnabled()) return (last = z).Get();
     return nullptr;
 }
 
@@ -130,6 +138,10 @@ ScriptRunner::ScriptRunner(Script script, ScriptHost host) : script_(std::move(s
     firstGame_ = Time::time();
 }
 
+ScriptRunner::ScriptRunner(ScriptStepSource& source, ScriptHost host) : ScriptRunner(Script{}, std::move(host)) {
+    source_ = &source;
+}
+
 ScriptRunner::~ScriptRunner() {
     if (!finished_) End();
 }
@@ -173,9 +185,9 @@ bool ScriptRunner::HoldsKeys() const {
 
 void ScriptRunner::RunSteps() {
     while (!finished_) {
-        if (current_ >= script_.steps.size()) {
+        if (current_ >= script_.steps.size() && !Refill()) {
             // The script ends once the fingers it sent off are done too.
-            if (gestures_.empty()) End();
+            if (gestures_.empty() && (!source_ || source_->Finished())) End();
             return;
         }
         const ScriptStep& step = script_.steps[current_];
@@ -193,6 +205,18 @@ void ScriptRunner::RunSteps() {
         ++current_;
         started_ = false;
     }
+}
+
+bool ScriptRunner::Refill() {
+    if (!source_ || source_->Finished()) return false;
+    std::vector<ScriptStep> next;
+    source_->NextSteps(next);
+    if (next.empty()) return false;
+    // A long run keeps only the steps still to come.
+    stepsBefore_ += static_cast<int>(script_.steps.size());
+    script_.steps = std::move(next);
+    current_ = 0;
+    return true;
 }
 
 bool ScriptRunner::Start(const ScriptStep& step) {
@@ -497,7 +521,7 @@ void ScriptRunner::End() {
 nlohmann::json ScriptRunner::Summary() const {
     nlohmann::json s;
     s["result"] = !finished_ ? "unfinished" : failure_ ? "failed" : "passed";
-    s["steps"] = script_.steps.size();
+    s["steps"] = stepsBefore_ + static_cast<int>(script_.steps.size());
     s["stepsDone"] = stepsDone_;
     s["frames"] = Time::frameCount() - firstFrame_;
     s["gameSeconds"] = StateReader::Number(Time::time() - firstGame_);

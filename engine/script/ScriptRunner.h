@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/script/ScriptConditions.h"
 #include "engine/script/ScriptStep.h"
+#include "engine/script/ScriptStepSource.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ struct ScriptFailure {
 class ScriptRunner {
 public:
     explicit ScriptRunner(Script script, ScriptHost host = {});
+    /// Plays the steps `source` makes as the game goes on; the source outlives the runner.
+    explicit ScriptRunner(ScriptStepSource& source, ScriptHost host = {});
     /// Lifts every finger and key the script still holds.
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
@@ -82,6 +85,8 @@ private:
     };
 
     void RunSteps();
+    /// Takes the source's next steps in place of those already run; false when it gave none.
+    bool Refill();
     bool HoldsKeys() const;
     /// Begins the step; false when it failed.
     bool Start(const ScriptStep& step);
@@ -104,6 +109,7 @@ private:
     static int PointerOf(const ScriptStep& step) { return kFirstPointer + step.finger.value_or(0); }
 
     Script script_;
+    ScriptStepSource* source_ = nullptr;
     ScriptHost host_;
     LogCapture log_;
     ScriptConditions conditions_{log_};
@@ -117,6 +123,8 @@ private:
     bool finished_ = false;
     std::optional<ScriptFailure> failure_;
     int stepsDone_ = 0;
+    /// Steps run before the last refill (a source's steps are dropped once run).
+    int stepsBefore_ = 0;
     int firstFrame_ = 0;
     double firstReal_ = 0.0, firstGame_ = 0.0;
     bool warped_ = false;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/script/ScriptStepSource.h"
 #include "engine/script/StateReader.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextLabel.h"
@@ -317,3 +319,64 @@ TEST_F(ScriptRunnerTest, TheSameScriptAndSeedGiveTheSameDump) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Gives the runner one batch of script lines per ask (an empty batch lets a frame pass), and
+/// records the frame of each ask and what the game showed then.
+class BatchSource : public ScriptStepSource {
+public:
+    explicit BatchSource(std::vector<std::string> batches) : batches_(std::move(batches)) {}
+    void NextSteps(std::vector<ScriptStep>& steps) override {
+        askedAtFrame.push_back(Time::frameCount());
+        if (onAsk) onAsk();
+        const std::string text = batches_[asks_++];
+        Script script;
+        ScriptError error;
+        EXPECT_TRUE(ScriptParser::Parse(text, script, error)) << error.Describe();
+        for (ScriptStep& s : script.steps) steps.push_back(std::move(s));
+    }
+    bool Finished() const override { return asks_ >= batches_.size(); }
+
+    std::vector<int> askedAtFrame;
+    std::function<void()> onAsk;
+
+private:
+    std::vector<std::string> batches_;
+    std::size_t asks_ = 0;
+};
+
+}  // namespace
+
+TEST_F(ScriptRunnerTest, ASourcesStepsRunAsItMakesThemAndItSeesTheGameAfterEach) {
+    BatchSource source({"tap BidButton", "", "", "finger 1 hold BidButton 0.5", "frames 2"});
+    std::vector<int> pressesSeen;
+    source.onAsk = [&] { pressesSeen.push_back(BidPresses()); };
+    ScriptRunner runner(source);
+    runner.RunHeadless();
+
+    EXPECT_TRUE(runner.passed()) << FailureOf(runner);
+    EXPECT_EQ(pressesSeen, (std::vector<int>{0, 1, 1, 1, 1})) << "each ask comes after the last batch ran";
+    ASSERT_EQ(source.askedAtFrame.size(), 5u);
+    // An empty batch lets a frame pass before the next ask; steps that take no time do not.
+    EXPECT_EQ(source.askedAtFrame[1], source.askedAtFrame[0]);
+    EXPECT_EQ(source.askedAtFrame[2], source.askedAtFrame[1] + 1);
+    EXPECT_EQ(source.askedAtFrame[3], source.askedAtFrame[2] + 1);
+    // The held finger works on while the source is asked again; the run waits for it to lift,
+    // and its release over the button is the second press.
+    EXPECT_EQ(source.askedAtFrame[4], source.askedAtFrame[3]);
+    EXPECT_GE(runner.Summary()["gameSeconds"].get<double>(), 0.5);
+    EXPECT_EQ(BidPresses(), 2);
+    EXPECT_EQ(runner.Summary()["steps"], 3);
+    EXPECT_EQ(runner.Summary()["stepsDone"], 3);
+}
+
+TEST_F(ScriptRunnerTest, AFailedStepOfASourceEndsTheRunWithoutAskingAgain) {
+    BatchSource source({"frames 1", "expect text TimerText == \"never\"", "tap BidButton"});
+    ScriptRunner runner(source);
+    runner.RunHeadless();
+    ASSERT_TRUE(runner.failure());
+    EXPECT_EQ(runner.failure()->step, "expect text TimerText == \"never\"");
+    EXPECT_EQ(source.askedAtFrame.size(), 2u);
+    EXPECT_EQ(BidPresses(), 0);
+}

@@ -1,0 +1,85 @@
+// The bot's play headless: two auctions in the real town, from a store past the tutorial, and
+// the same stretch of game time in the idle town, so the bot's own share shows. The figure to
+// read is game_per_real: game seconds played per second of wall time.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/HeadlessRunner.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/time/Time.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/bot/AutoplaySession.h"
+#include "src/game/PrefManager.h"
+#include "src/world/BuildList.h"
+
+using namespace engine;
+using namespace bidtown;
+
+namespace {
+
+/// Game seconds of the idle run: about what two auctions take.
+constexpr double kIdleSeconds = 160.0;
+
+void StartTown() {
+    Engine::Reset();
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bidtown-bench-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern : "");
+    }();
+    DataFolder::SetOverride(dir);
+    PlayerPrefs::Reload();
+    PlayerPrefs::DeleteAll();
+    PrefManager::SetIsTutorialCompleted(1);
+    ItemGroupLibrary::RegisterAll();
+    OpponentLibrary::RegisterAll();
+    BuildList::Register();
+    HeadlessRunner::SetFrameTime(1.0f / 60.0f);
+    // The rivals' limits are the game's dice: fixed, so a run repeats.
+    Random::InitState(5);
+    SceneManager::LoadScene("Town");
+}
+
+void BM_AutoplayTwoAuctions(benchmark::State& state) {
+    Log::SetVerbose(false);
+    for (auto _ : state) {
+        StartTown();
+        AutoplaySession session({.auctions = 2}, 5, "");
+        session.Start({});
+        session.RunHeadless();
+        const nlohmann::json summary = session.Summary();
+        state.counters["game_seconds"] = summary["gameSeconds"].get<double>();
+        state.counters["game_per_real"] = summary["ratio"].get<double>();
+        state.counters["auctions"] = summary["auctions"].get<double>();
+        if (summary["result"] != "reached") state.SkipWithError("the bot did not reach its goal");
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_AutoplayTwoAuctions)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_IdleTownSameGameTime(benchmark::State& state) {
+    Log::SetVerbose(false);
+    for (auto _ : state) {
+        StartTown();
+        const auto start = std::chrono::steady_clock::now();
+        HeadlessRunner::RunSeconds(static_cast<float>(kIdleSeconds));
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_per_real"] = kIdleSeconds / real;
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_IdleTownSameGameTime)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "src/bot/BotPhase.h"
+
+namespace bidtown {
+
+/// Opens the area panel from the HUD, reads the cards and the cash, pays for the area the
+/// judgement picks (AreaChoice) and closes the panel again.
+class AreaChoicePhase : public BotPhase {
+public:
+    std::string Name() const override { return "choose area"; }
+    void Begin(BotContext&) override;
+    PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
+    std::string Seen() const override { return seen_; }
+    double Patience() const override { return 60.0; }
+
+private:
+    /// Reads the cards and presses the chosen one's select button; false (the reason in
+    /// seen_) when no area can be paid for.
+    bool Choose(BotContext& bot, BotSteps& steps);
+
+    bool chosen_ = false;
+    std::string seen_;
+};
+
+}  // namespace bidtown

@@ -1,0 +1,85 @@
+#include "src/bot/BoardTruckPhase.h"
+
+#include <cmath>
+
+#include "engine/platform/NumberText.h"
+#include "engine/time/Time.h"
+#include "src/bot/BotView.h"
+#include "src/bot/Steering.h"
+#include "src/bot/TownLandmarks.h"
+
+namespace bidtown {
+
+using engine::Vector2;
+
+namespace {
+
+/// Close enough to the stand-off point, metres.
+constexpr float kArrived = 0.5f;
+/// Facing the door within this, degrees.
+constexpr float kFacing = 4.0f;
+/// A drag per look at most, pixels, so one misjudged turn cannot spin the view round.
+constexpr float kMaxDrag = 400.0f;
+
+std::string Metres(float m) { return engine::NumberText::Format(engine::NumberText::Round(m, 1)) + " m"; }
+
+}  // namespace
+
+void BoardTruckPhase::Begin(BotContext& bot) {
+    bot.walksThere = false;
+    pressed_ = false;
+    walker_.Reset();
+    lastDrag_.reset();
+    seen_ = "nothing yet";
+}
+
+PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
+    if (BotView::Shown("gasBtn")) return PhaseStatus::Done;
+    const std::optional<GroundPose> walker = BotView::Player();
+    if (walker && (TownLandmarks::InsideArea(bot.area, walker->position) ||
+                   glm::length(TownLandmarks::Gate(bot.area).position - walker->position) < kWalkingDistance)) {
+        bot.walksThere = true;
+        return PhaseStatus::Done;
+    }
+    if (BotView::Pressable("interactBtnGO")) {
+        if (!pressed_) steps.Add("tap interactBtnGO");
+        pressed_ = true;
+        seen_ = "the interact button pressed";
+        return PhaseStatus::Going;
+    }
+    pressed_ = false;
+    const std::optional<GroundPose> player = BotView::Player();
+    const std::optional<GroundPose> truck = BotView::Truck();
+    const std::optional<Vector2> door = BotView::TruckDoor();
+    if (!player || !truck || !door) {
+        seen_ = "no player, truck or driver's door in view";
+        return PhaseStatus::Going;
+    }
+    // Stand out from the door, on the line from the truck's middle through it.
+    const Vector2 out = *door - truck->position;
+    const Vector2 standAt = *door + (glm::length(out) > 1e-3f ? glm::normalize(out) : Vector2(-1.0f, 0.0f)) * kStandOff;
+    const float away = glm::length(standAt - player->position);
+    const float facing = Steering::BearingError(*player, *door);
+    seen_ = "the player " + Metres(away) + " from the driver's door stand-off, " +
+            engine::NumberText::Format(engine::NumberText::Round(facing, 1)) + " degrees off facing the door";
+    if (lastDrag_ && std::fabs(*lastDrag_) > 1.0f) {
+        const float turned = Steering::Wrap(player->heading - headingBeforeDrag_);
+        if (std::fabs(turned) > 0.2f) degreesPerPixel_ = std::fabs(turned / *lastDrag_);
+    }
+    lastDrag_.reset();
+    if (away > kArrived) {
+        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, standAt), engine::Time::time(), steps);
+        return PhaseStatus::Going;
+    }
+    if (std::fabs(facing) > kFacing) Turn(facing, player->heading, steps);
+    return PhaseStatus::Going;
+}
+
+void BoardTruckPhase::Turn(float degrees, float heading, BotSteps& steps) {
+    const float drag = glm::clamp(degrees / degreesPerPixel_, -kMaxDrag, kMaxDrag);
+    steps.Look(drag);
+    lastDrag_ = drag;
+    headingBeforeDrag_ = heading;
+}
+
+}  // namespace bidtown

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "src/bot/BotPhase.h"
+#include "src/bot/BotWalker.h"
+
+namespace bidtown {
+
+/// Walks to the truck's driver door with the stick, turns to face it with the look zone until
+/// the interact button comes, and gets in; unless the chosen area is a short walk away (the
+/// last auction was in it), when the truck stays.
+class BoardTruckPhase : public BotPhase {
+public:
+    std::string Name() const override { return "board truck"; }
+    void Begin(BotContext& bot) override;
+    PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
+    std::string Seen() const override { return seen_; }
+    double Patience() const override { return 120.0; }
+
+    /// How far out from the door the bot stands to reach it, metres.
+    static constexpr float kStandOff = 1.3f;
+    /// Closer to the chosen area's gate than this, the bot walks, metres.
+    static constexpr float kWalkingDistance = 40.0f;
+
+private:
+    /// A drag over the look zone of about `degrees`, learning how far a pixel turns.
+    void Turn(float degrees, float heading, BotSteps& steps);
+
+    bool pressed_ = false;
+    BotWalker walker_;
+    /// Degrees the last drag turned per pixel, measured; a first guess until then.
+    float degreesPerPixel_ = 0.1f;
+    std::optional<float> lastDrag_;
+    float headingBeforeDrag_ = 0.0f;
+    std::string seen_;
+};
+
+}  // namespace bidtown

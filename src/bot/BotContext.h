@@ -1,0 +1,22 @@
+#pragma once
+
+#include <random>
+
+namespace bidtown {
+
+/// What the bot remembers between its phases: its dice, the area it paid for, and the
+/// auctions it has played.
+struct BotContext {
+    /// The bot's own dice (seeded from --seed), apart from the game's, so its choices do not
+    /// shift the game's random numbers.
+    std::mt19937 dice;
+    /// The area paid for (0 for the first), or -1 before the first choice.
+    int area = -1;
+    /// The chosen area is near enough to walk to; the truck stays where it is.
+    bool walksThere = false;
+    int auctions = 0;
+    int won = 0;
+    int lost = 0;
+};
+
+}  // namespace bidtown

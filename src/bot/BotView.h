@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "src/bot/Steering.h"
+
+namespace bidtown {
+
+/// What the bot sees of the game, and only that: the screen's controls and their texts (through
+/// the script harness's lookups, so it sees them as a script does), the navigation HUD's
+/// markers, the scene on screen, and the positions a player can see: where the player stands
+/// and faces, the truck and its door, and the glowing start point of the chosen unit.
+class BotView {
+public:
+    /// The control is on screen (active, its canvas on, not faded out).
+    static bool Shown(std::string_view control);
+    /// A finger on the control would press it now: shown, enabled, not covered.
+    static bool Pressable(std::string_view control);
+    /// The text the control's label shows, without markup; empty when there is no such label.
+    static std::optional<std::string> Text(std::string_view control);
+    /// The number in the control's text ("$1,250" reads 1250); empty when it shows none.
+    static std::optional<float> Number(std::string_view control);
+    /// The first number in a text, with thousands separators skipped.
+    static std::optional<float> NumberIn(std::string_view text);
+    /// The picture an image control shows (its sprite's name); empty without one.
+    static std::optional<std::string> Picture(std::string_view control);
+    /// The scene on screen, or empty.
+    static std::string SceneName();
+
+    /// The player on foot (or, seated, the seat's place).
+    static std::optional<GroundPose> Player();
+    static std::optional<GroundPose> Truck();
+    static std::optional<engine::Vector2> TruckDoor();
+    /// The navigation markers shown on the compass now, by where they point.
+    static std::vector<engine::Vector2> Markers();
+    /// The start point's glow of the unit chosen for the next auction, while it is there.
+    static std::optional<engine::Vector2> StartPoint();
+};
+
+}  // namespace bidtown

@@ -1,0 +1,151 @@
+#include "src/bot/DrivePhase.h"
+
+#include <cmath>
+
+#include "engine/platform/NumberText.h"
+#include "engine/time/Time.h"
+#include "src/bot/BotView.h"
+#include "src/bot/TownLandmarks.h"
+
+namespace bidtown {
+
+using engine::Vector2;
+
+namespace {
+
+/// A waypoint counts as passed within this, metres (a corner is turned a little early).
+constexpr float kPassed = 6.0f;
+/// Slow down this far before a corner, metres.
+constexpr float kCornerBrakeDistance = 22.0f;
+/// Below this the truck stands (m/s), and the driver may get out.
+constexpr float kStandstill = 0.4f;
+/// Corners sharper than this are taken slowly, degrees.
+constexpr float kCornerAngle = 30.0f;
+/// Gas held this long without moving means the truck is blocked, game seconds; it then backs
+/// away for kBackOff.
+constexpr double kBlocked = 1.5;
+constexpr double kBackOff = 1.2;
+/// Slower than this the truck is not moving, m/s.
+constexpr float kNotMoving = 0.3f;
+/// A marker this close to where the player remembers the gate is the area's, metres.
+constexpr float kMarkerNearGate = 30.0f;
+
+std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
+
+float TurnAt(Vector2 before, Vector2 at, Vector2 after) {
+    const Vector2 a = at - before, b = after - at;
+    if (glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) return 0.0f;
+    return glm::degrees(std::acos(glm::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+}  // namespace
+
+void DrivePhase::Begin(BotContext&) {
+    route_.clear();
+    next_ = 0;
+    planned_ = false;
+    stopped_ = false;
+    pressedExit_ = false;
+    lastPosition_.reset();
+    footPedal_.clear();
+    steerPedal_.clear();
+    blockedSince_.reset();
+    backUntil_ = 0.0;
+    seen_ = "not in the truck yet";
+}
+
+PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
+    if (bot.walksThere) return PhaseStatus::Done;
+    const bool driving = BotView::Shown("gasBtn");
+    if (stopped_ && !driving) return PhaseStatus::Done;
+    const std::optional<GroundPose> truck = BotView::Truck();
+    if (!truck || bot.area < 0 || bot.area > 2) {
+        seen_ = "no truck in view, or no area chosen";
+        return PhaseStatus::GaveUp;
+    }
+    const double now = engine::Time::time();
+    const float dt = static_cast<float>(now - lastTime_);
+    const float speed = lastPosition_ && dt > 1e-4f ? glm::length(truck->position - *lastPosition_) / dt : 0.0f;
+    lastPosition_ = truck->position;
+    lastTime_ = now;
+    if (!planned_) {
+        route_ = roads_.To(truck->position, Destination(bot.area));
+        planned_ = true;
+    }
+    while (next_ < route_.size() && glm::length(route_[next_] - truck->position) < kPassed) ++next_;
+    seen_ = "the truck at (" + Num(truck->position.x) + ", " + Num(truck->position.y) + ") heading " + Num(truck->heading) +
+            " at " + Num(speed) + " m/s, waypoint " + std::to_string(next_) + " of " + std::to_string(route_.size()) +
+            (markerSeen_ ? ", heading for the area's marker" : ", no marker seen at the area's gate");
+    if (next_ < route_.size()) {
+        Drive(Steering::Drive(*truck, speed, route_[next_], WantedSpeed(truck->position)), speed, now, steps);
+        return PhaseStatus::Going;
+    }
+    // At the end of the way: stop, then get out once the interact button offers it.
+    if (speed > kStandstill) {
+        Press({.brake = true}, steps);
+        return PhaseStatus::Going;
+    }
+    stopped_ = true;
+    // Feet and hands off the pedals before getting out, or they would stay held.
+    Press({}, steps);
+    if (driving && !pressedExit_ && BotView::Pressable("interactBtnGO")) {
+        steps.Add("tap interactBtnGO");
+        pressedExit_ = true;
+    }
+    return PhaseStatus::Going;
+}
+
+Vector2 DrivePhase::Destination(int area) {
+    const Vector2 gate = TownLandmarks::Gate(area).position;
+    markerSeen_ = false;
+    Vector2 goal = gate;
+    for (const Vector2& marker : BotView::Markers()) {
+        if (glm::length(marker - gate) < kMarkerNearGate && (!markerSeen_ || glm::length(marker - gate) < glm::length(goal - gate))) {
+            goal = marker;
+            markerSeen_ = true;
+        }
+    }
+    return goal;
+}
+
+float DrivePhase::WantedSpeed(Vector2 at) const {
+    if (next_ + 1 >= route_.size()) return kCornerSpeed;
+    const Vector2 before = next_ == 0 ? at : route_[next_ - 1];
+    const bool corner = TurnAt(before, route_[next_], route_[next_ + 1]) > kCornerAngle;
+    return corner && glm::length(route_[next_] - at) < kCornerBrakeDistance ? kCornerSpeed : kCruise;
+}
+
+void DrivePhase::Drive(Pedals pedals, float speed, double now, BotSteps& steps) {
+    if (now < backUntil_) {
+        Press({.gas = backForward_, .brake = !backForward_, .steer = backSteer_}, steps);
+        return;
+    }
+    const bool pushing = pedals.gas || (pedals.brake && speed < Steering::kTurnSpeed);
+    if (!pushing || speed > kNotMoving) blockedSince_.reset();
+    else if (!blockedSince_) blockedSince_ = now;
+    if (blockedSince_ && now - *blockedSince_ > kBlocked) {
+        // Back off the other way from the way it was pushing.
+        blockedSince_.reset();
+        backUntil_ = now + kBackOff;
+        backSteer_ = -pedals.steer;
+        backForward_ = !pedals.gas;
+        Press({.gas = backForward_, .brake = !backForward_, .steer = backSteer_}, steps);
+        return;
+    }
+    Press(pedals, steps);
+}
+
+void DrivePhase::Press(const Pedals& pedals, BotSteps& steps) {
+    Keep(kFootFinger, footPedal_, pedals.gas ? "gasBtn" : pedals.brake ? "breakBtn" : "", steps);
+    Keep(kSteerFinger, steerPedal_, pedals.steer > 0 ? "righTurnBtn" : pedals.steer < 0 ? "leftTurnBtn" : "", steps);
+}
+
+void DrivePhase::Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps) {
+    if (held == wanted) return;
+    const std::string f = "finger " + std::to_string(finger);
+    if (!held.empty()) steps.Add(f + " release");
+    if (!wanted.empty()) steps.Add(f + " press " + wanted);
+    held = wanted;
+}
+
+}  // namespace bidtown

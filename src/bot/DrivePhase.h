@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "src/bot/BotPhase.h"
+#include "src/bot/RoadRoute.h"
+#include "src/bot/Steering.h"
+
+namespace bidtown {
+
+/// Drives the truck along the streets to the street in front of the chosen area's marker at its
+/// gate (RoadRoute, steered by Steering), brakes to a stop and gets out; the player walks in from
+/// there, and the truck waits on the street, where it can turn for the next drive. Skipped when
+/// the bot walks to the area.
+class DrivePhase : public BotPhase {
+public:
+    std::string Name() const override { return "drive"; }
+    void Begin(BotContext& bot) override;
+    PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
+    std::string Seen() const override { return seen_; }
+    double Patience() const override { return 240.0; }
+
+    /// Cruising speed, m/s (about 50 km/h); corners are taken at kCornerSpeed.
+    static constexpr float kCruise = 14.0f;
+    static constexpr float kCornerSpeed = 5.0f;
+
+private:
+    /// Where to drive: the chosen area's marker on the HUD, at the gate the player remembers
+    /// (the remembered gate itself when no marker shows there).
+    engine::Vector2 Destination(int area);
+    /// The speed wanted toward waypoint `next` from `at`: slow for corners and the last stretch.
+    float WantedSpeed(engine::Vector2 at) const;
+    /// Presses the pedals, but backs away for a moment once the gas has long moved nothing:
+    /// the truck has run into a wall or a parked car.
+    void Drive(Pedals pedals, float speed, double now, BotSteps& steps);
+    /// Keeps the pedals pressed that `pedals` wants, each by a finger of its own that stays
+    /// down across looks until the wanted pedal changes.
+    void Press(const Pedals& pedals, BotSteps& steps);
+    void Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps);
+
+    /// The finger on the gas or the brake, and the one on the steering buttons.
+    static constexpr int kFootFinger = 2;
+    static constexpr int kSteerFinger = 3;
+
+    RoadRoute roads_;
+    std::vector<engine::Vector2> route_;
+    std::size_t next_ = 0;
+    bool planned_ = false;
+    bool stopped_ = false;
+    bool pressedExit_ = false;
+    bool markerSeen_ = false;
+    /// The pedal each finger holds now, empty for none.
+    std::string footPedal_, steerPedal_;
+    std::optional<engine::Vector2> lastPosition_;
+    /// Since when the gas has been held without the truck moving, game seconds.
+    std::optional<double> blockedSince_;
+    /// Backing away from what blocks it until then, game seconds, steering this way.
+    double backUntil_ = 0.0;
+    int backSteer_ = 0;
+    bool backForward_ = false;
+    double lastTime_ = 0.0;
+    std::string seen_;
+};
+
+}  // namespace bidtown
