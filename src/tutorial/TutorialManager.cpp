@@ -132,7 +132,14 @@ void TutorialManager::SetInstructionPanelAsLast() {
     if (!bar) return;
     // The overlay sits at the canvas root, so each holder of the bar up to the root comes
     // to the front of its own siblings.
-    for (Transform* t = bar; t && t->parent(); t = t->parent()) t->SetAsLastSibling();
+    Transform* holder = bar;
+    for (Transform* t = bar; t && t->parent(); t = t->parent()) {
+        t->SetAsLastSibling();
+        holder = t;
+    }
+    // The pause panel and the loading cover still go over everything, the bar included.
+    for (const Ref<GameObject>& modal : {ui->pausePanelGO, ui->overlayGO})
+        if (modal && modal->transform()->parent() == holder->parent()) modal->transform()->SetAsLastSibling();
 }
 
 // The steps
