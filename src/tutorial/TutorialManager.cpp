@@ -41,6 +41,7 @@ void SetTriggerFlag(const Ref<Collider>& collider, bool isTrigger) {
     collider->Refresh();
 }
 
+/// The interface hub, for code that has made sure there is one.
 UIManager& Hub() { return *UIManager::Instance(); }
 
 }  // namespace
