@@ -42,6 +42,7 @@ void SetTriggerFlag(const Ref<Collider>& collider, bool isTrigger) {
     collider->Refresh();
 }
 
+/// The interface hub, for code that has made sure there is one.
 UIManager& Hub() { return *UIManager::Instance(); }
 
 }  // namespace
@@ -133,7 +134,14 @@ void TutorialManager::SetInstructionPanelAsLast() {
     if (!bar) return;
     // The overlay sits at the canvas root, so each holder of the bar up to the root comes
     // to the front of its own siblings.
-    for (Transform* t = bar; t && t->parent(); t = t->parent()) t->SetAsLastSibling();
+    Transform* holder = bar;
+    for (Transform* t = bar; t && t->parent(); t = t->parent()) {
+        t->SetAsLastSibling();
+        holder = t;
+    }
+    // The pause panel and the loading cover still go over everything, the bar included.
+    for (const Ref<GameObject>& modal : {ui->pausePanelGO, ui->overlayGO})
+        if (modal && modal->transform()->parent() == holder->parent()) modal->transform()->SetAsLastSibling();
 }
 
 // The steps

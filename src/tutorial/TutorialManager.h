@@ -106,7 +106,8 @@ public:
     /// The closing screen's continue button: stores the tutorial as done, pays the reward and
     /// hands over to the general instructions.
     void OnTutorialCompletedContinueBtn();
-    /// Brings the instruction bar in front of its siblings, over an overlay.
+    /// Brings the instruction bar in front of its siblings, over an overlay (the pause panel
+    /// and the loading cover stay in front of it).
     void SetInstructionPanelAsLast();
 
     // The sixteen steps, in order.

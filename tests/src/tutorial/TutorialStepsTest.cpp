@@ -65,6 +65,15 @@ TEST_F(TutorialStepsTest, TheFirstStepsPointAtTheAuctionsButtonTheFirstAreaAndTh
     EXPECT_TRUE(log.Contains("step : 0", true));
     EXPECT_EQ(director->instructionTxtStr, Text(0));
     EXPECT_EQ(Overlay(), "auctionsBtn");
+    Seconds(0.2f);
+    // Drawing order on the HUD's canvas: the overlay, then the instruction bar over it, then the
+    // pause panel over both.
+    const auto index = [](Transform* t) {
+        while (t->parent() && t->parent()->parent()) t = t->parent();
+        return t->GetSiblingIndex();
+    };
+    EXPECT_LT(index(tutorial->SpawnedTutorialFaderClone()->transform()), index(ui->instructionBarPanel.Get()));
+    EXPECT_LT(index(ui->instructionBarPanel.Get()), index(ui->pausePanelGO->transform()));
     EXPECT_TRUE(Shown(tutorial->wayToAuctionAreaColls));
     EXPECT_TRUE(Shown(tutorial->tutorialBoundaryCol));
     EXPECT_FALSE(Shown(ui->wareHouseBtn->gameObject()) || Shown(ui->locksmithBtn->gameObject()));
