@@ -86,19 +86,19 @@ protected:
         const Vector3 at = CentreOf(item);
         StandAndLookAt({at.x, 0.0f, at.z - 3.5f}, at);
     }
-    /// Carries the item from where it lies and, standing beside the truck, looks up until it
-    /// hangs `above` metres over a point of the bed (truck space) and drops it; then waits a
-    /// second for it to settle.
-    void LoadOntoBed(AuctionItem* item, Vector3 bedPoint, float above = 0.3f) {
+    /// Carries the item from where it lies and, standing beside the truck clear of its side,
+    /// looks up at a point over the bed (truck space) until the item hangs there, and drops
+    /// it; then waits a second for it to settle.
+    void LoadOntoBed(AuctionItem* item, Vector3 bedPoint) {
         AimAt(item);
         ASSERT_TRUE(Shown(hands->pickUpBtn)) << item->ItemName();
         Press(hands->pickUpBtn);
-        const float hanging = item->GetComponent<ItemCollision>()->ItemPickedUpPosition().y;
-        const Vector3 drop = TruckT()->TransformPoint(bedPoint) + Vector3(0.0f, above - hanging, 0.0f);
-        const float rise = drop.y - Eye()->position().y;
-        const float across = std::sqrt(hands->itemHoldDistance * hands->itemHoldDistance - rise * rise);
-        const Vector3 feet = drop + TruckT()->right() * across;
-        StandAndLookAt({feet.x, 0.0f, feet.z}, drop);
+        const Vector3 feet = TruckT()->TransformPoint({1.7f, 0.0f, bedPoint.z});
+        const Vector3 spot = TruckT()->TransformPoint(bedPoint);
+        const float across = std::hypot(spot.x - feet.x, spot.z - feet.z);
+        const float rise = std::sqrt(hands->itemHoldDistance * hands->itemHoldDistance - across * across);
+        const float eyeHeight = Eye()->position().y - Player()->transform()->position().y;
+        StandAndLookAt({feet.x, 0.0f, feet.z}, {spot.x, eyeHeight + rise, spot.z});
         Press(hands->dropBtn);
         Seconds(1.0f);
     }
@@ -287,7 +287,7 @@ TEST_F(ItemCarryingTest, TheSixItemsOfTheFirstLotFitOnTheBedAndRideAlongOverTheK
     // Loaded on Main Street, heading north.
     UseStandInPedals();
     truck->driver = GameObject::Find("TestPedals");
-    PlaceTruck({3.0f, 0.0f, -70.0f}, Math::Forward);
+    PlaceTruck({2.5f, 0.0f, -70.0f}, Math::Forward);
     Seconds(1.0f);
     MakeLot();
     const Vector3 parked = TruckT()->position();
@@ -301,21 +301,30 @@ TEST_F(ItemCarryingTest, TheSixItemsOfTheFirstLotFitOnTheBedAndRideAlongOverTheK
         onBed.push_back(TruckT()->InverseTransformPoint(Item(i)->transform()->position()));
     }
 
-    // Up to full speed on Main Street, then over the kerb and back.
+    // Up to full speed on Main Street, then over the kerb where no car is parked, short of the
+    // z = 140 crossing.
     gas->SetHeld(true);
     for (int i = 0; i < 600 && truck->speed < 98.0f; ++i) Frames(1);
     EXPECT_GT(truck->speed, 95.0f);
     float worst = 0.0f;
-    for (int i = 0; i < 180; ++i) {
-        right->SetHeld(i < 40);
-        Frames(1);
+    auto measure = [&] {
         for (int k = 0; k < 6; ++k) {
             const Vector3 local = TruckT()->InverseTransformPoint(Item(k)->transform()->position());
             worst = std::max(worst, glm::length(local - onBed[k]));
         }
+    };
+    for (int i = 0; i < 600 && TruckT()->position().z < 126.0f; ++i) {
+        Frames(1);
+        measure();
+    }
+    right->SetHeld(true);
+    for (int i = 0; i < 120 && TruckT()->position().x < 9.0f; ++i) {
+        if (i == 30) right->SetHeld(false);
+        Frames(1);
+        measure();
     }
     EXPECT_GT(TruckT()->position().x, 6.5f) << "the drive should have crossed the kerb";
-    EXPECT_LT(worst, 0.03f) << "an item moved on the bed (jitter or a joint giving way)";
+    EXPECT_LT(worst, 0.01f) << "an item moved on the bed (jitter or a joint giving way)";
     EXPECT_EQ(Inventory().GetInventoryItems()->size(), 6u);
 }
 
