@@ -23,6 +23,8 @@
 #include "src/player/CameraLook.h"
 #include "src/player/ItemCollision.h"
 #include "src/player/PlayerItemInteraction.h"
+#include "src/tutorial/InstructionManager.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/world/TownAuctionHooks.h"
 #include "support/TownFixture.h"
 
@@ -348,6 +350,54 @@ TEST_F(ItemCarryingTest, TwoItemsThatMeetGetTheSmallFixedVelocityAndLoseTheirSpi
         EXPECT_EQ(body->angularVelocity, c.damped ? Vector3(0.0f) : Vector3(3.0f));
         Destroy(other);
     }
+}
+
+TEST_F(ItemCarryingTest, TheDealerOpensTheSellingPanelAndThePawnShopViewAndTheHandWaitsMeanwhile) {
+    UIManager& ui = *UIManager::Instance();
+    // The selling panel comes with the selling code; a stand-in shows whether it opened.
+    if (!ui.itemSellingPanel) {
+        ui.itemSellingPanel = GameObject::Create("itemSellingPanel");
+        ui.itemSellingPanel->SetActive(false);
+    }
+    std::vector<int> instructions;
+    InstructionManager::onGeneralInstructionNextStep.Add(hands, [&](int step, bool) { instructions.push_back(step); });
+    const Vector3 dealer = Record().pawnShopKeeper->transform()->position() + Vector3(0.0f, 1.2f, 0.0f);
+    const Vector3 facing = Record().pawnShopKeeper->transform()->forward();
+    StandAndLookAt(dealer + facing * 2.8f - Vector3(0.0f, 1.2f, 0.0f), dealer);
+    ASSERT_TRUE(Shown(hands->interactionHand)) << "the hand is offered at the dealer";
+    Press(hands->interactionHand);
+    EXPECT_TRUE(ui.itemSellingPanel->activeSelf());
+    EXPECT_TRUE(GameManager::Instance()->pawnShopVitualCamGO->activeSelf());
+    EXPECT_EQ(instructions, std::vector<int>{0}) << "no area chosen: the bar points at the auctions";
+    Frames(3);
+    EXPECT_FALSE(Shown(hands->interactionHand)) << "no hand over the open selling panel";
+    Press(hands->pickUpBtn);
+    EXPECT_EQ(instructions.size(), 2u) << "one press talks to the dealer once";
+}
+
+TEST_F(ItemCarryingTest, TheTutorialStopsPickingUpFromStepElevenAndHidesTheHandFromStepThirteen) {
+    PrefManager::SetIsTutorialCompleted(0);
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    struct Case {
+        int step;
+        bool offered;
+    };
+    for (const Case c : {Case{10, true}, Case{11, false}, Case{13, false}}) {
+        SCOPED_TRACE(c.step);
+        tutorial->tutorialStepIndex = c.step;
+        AimAt(Item(0));
+        EXPECT_EQ(Shown(hands->pickUpBtn), c.offered);
+        EXPECT_EQ(Shown(hands->interactionHand), c.offered);
+        LookAt(Eye()->position() + Vector3(0.0f, 2.0f, -10.0f));
+    }
+    // The first dealer press of the tutorial only moves the tutorial on.
+    std::vector<int> instructions, steps;
+    InstructionManager::onGeneralInstructionNextStep.Add(hands, [&](int step, bool) { instructions.push_back(step); });
+    TutorialManager::onTutorialNextStep.Add(hands, [&](int step, bool advance) { steps.push_back(advance ? -1 : step); });
+    hands->PawShopDealerInteraction();
+    EXPECT_TRUE(tutorial->pawnShopIntearctTutOnce);
+    EXPECT_EQ(steps, std::vector<int>{-1});
+    EXPECT_TRUE(instructions.empty());
 }
 
 }  // namespace
