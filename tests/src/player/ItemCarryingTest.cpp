@@ -373,6 +373,12 @@ TEST_F(ItemCarryingTest, TheDealerOpensTheSellingPanelAndThePawnShopViewAndTheHa
     EXPECT_FALSE(Shown(hands->interactionHand)) << "no hand over the open selling panel";
     Press(hands->pickUpBtn);
     EXPECT_EQ(instructions.size(), 2u) << "one press talks to the dealer once";
+
+    // The tutorial's pointer at the dealer: his body glows.
+    auto* glow = Record().pawnShopKeeper->GetComponent<AnimateGlow>();
+    ASSERT_NE(glow, nullptr);
+    glow->SetEnabled(true);
+    EXPECT_EQ(glow->rander->materials.size(), 2u);
 }
 
 TEST_F(ItemCarryingTest, TheTutorialStopsPickingUpFromStepElevenAndHidesTheHandFromStepThirteen) {
