@@ -57,9 +57,6 @@ void FixedJoint::Attach(PhysicsWorld& world) {
     rt->b = b;
     rt->constraint = std::make_unique<btFixedConstraint>(*a, *b, frameA, frameB);
     rt->constraint->setJointFeedback(&rt->feedback);
-    // A light body held to a heavy one (an item to a truck) needs more passes than contacts do
-    // to stay put; with the default few it lags and tugs the heavy one off its course.
-    rt->constraint->setOverrideNumSolverIterations(kSolverIterations);
     rt->constraint->enableFeedback(true);
     runtime_.Reset(rt, &detail::DeleteRuntime<detail::JointRuntime>);
     // Jointed bodies do not collide with each other (an item resting on the bed it is held to).

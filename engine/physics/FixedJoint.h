@@ -31,9 +31,6 @@ public:
     /// Newton metres; infinity never breaks.
     float breakTorque = std::numeric_limits<float>::infinity();
 
-    /// Solver passes a joint gets each step (contacts get the world's default of 10).
-    static constexpr int kSolverIterations = 60;
-
     /// Whether the constraint is in the simulation now.
     bool IsActive() const;
 

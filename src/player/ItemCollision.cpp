@@ -72,16 +72,6 @@ void ItemCollision::OnPickedUp() {
     if (auto* joint = GetComponent<FixedJoint>()) Destroy(joint);
 }
 
-void ItemCollision::OnReleased() {
-    if (!itemIsStillInVehicle) return;
-    // The bed saw it come in while it was held, and will not again while it stays: let the bed
-    // see it afresh, so it leaves (dropped clear) or comes in loaded (dropped in the bed).
-    if (auto* collider = GetComponent<Collider>()) {
-        collider->SetEnabled(false);
-        collider->SetEnabled(true);
-    }
-}
-
 void ItemCollision::LoadIntoVehicle() {
     Log::Info("add fixing joint");
     Invoke(&ItemCollision::SetItemRBJoint, kJointDelay);

@@ -60,10 +60,6 @@ public:
     /// The player took the item: its joint goes at once, or a kinematic item in the hand would
     /// drag the vehicle along until it has left the bed.
     void OnPickedUp();
-    /// The player let go of the item: if it was inside the bed's volume, the bed is made to see
-    /// it anew (an exit, and an entry while it is still there), since an item that came in
-    /// while held would otherwise lie in the bed uncounted.
-    void OnReleased();
 
     void Start() override;
     void OnTriggerEnter(engine::Collider* other) override;

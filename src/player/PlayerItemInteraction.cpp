@@ -51,6 +51,15 @@ void SetLayerOfTree(Transform* t, int layer) {
     for (int i = 0; i < t->childCount(); ++i) SetLayerOfTree(t->GetChild(i), layer);
 }
 
+/// A carried item passes through things instead of shoving them: a kinematic body swung
+/// round with the view would knock the truck over.
+void SetSolid(GameObject* item, bool solid) {
+    for (Collider* c : item->GetComponentsInChildren<Collider>(true)) {
+        c->isTrigger = !solid;
+        c->Refresh();
+    }
+}
+
 bool TutorialCompleted() { return PrefManager::IsTutorialCompleted() == 1; }
 
 int TutorialStep() {
@@ -226,6 +235,7 @@ void PlayerItemInteraction::PickupItem() {
         heldItemRb->interpolation = RigidbodyInterpolation::None;
         heldItemRb->collisionDetectionMode = CollisionDetectionMode::Discrete;
     }
+    SetSolid(heldItem.Get(), false);
     Transform* t = heldItem->transform();
     if (playerCamPos) t->SetParent(playerCamPos->transform());
     auto* pose = heldItem->GetComponent<ItemCollision>();
@@ -269,6 +279,7 @@ void PlayerItemInteraction::DropItem() {
     animateGlow = nullptr;
     HapticPulse();
     Show(dropBtn, false);
+    SetSolid(heldItem.Get(), true);
     if (heldItemRb) heldItemRb->isKinematic = false;
     SetPickedItemCamViewActiveState(false);
 
@@ -278,7 +289,6 @@ void PlayerItemInteraction::DropItem() {
         const Transform* holder = playerCamPos->transform();
         t->SetPosition(holder->position() + holder->forward() * itemHoldDistance);
     }
-    auto* pose = heldItem->GetComponent<ItemCollision>();
     heldItem = nullptr;
     heldItemRb = nullptr;
     if (dropBtn) dropBtn->onClick.RemoveListener(this, &PlayerItemInteraction::DropItem);
@@ -286,7 +296,6 @@ void PlayerItemInteraction::DropItem() {
     isPlayerHandOccupied = false;
     if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->pickedForTut = false;
     if (GameManager* director = GameManager::Instance()) director->cannotEnterVehicle = false;
-    if (pose) pose->OnReleased();
     SetHand(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayItemPlaceSound();
 }

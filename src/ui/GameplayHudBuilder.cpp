@@ -68,7 +68,8 @@ void BuildWalkingControls(Transform* hud, UIManager& hub) {
     joystick->handleRect = RectTransform::Of(knob->gameObject());
     joystick->joystickRange = 92.0f;
 
-    // Aim: a dot in the middle, the hand in its place over something to take.
+    // Aim: a dot in the middle, the hand in its place over something to take; the name above,
+    // clear of a held item, which hangs below the middle.
     Image* dot = UIBuilder::Image(hub.fpControlCV, {.name = "centerPointDot", .size = Vector2(22.0f), .sprite = T::kRoundShape,
                                                     .color = Color(0.0f, 0.0f, 0.0f, 0.45f), .raycastTarget = false});
     UIBuilder::Image(dot, {.name = "Dot", .size = Vector2(12.0f), .sprite = T::kRoundShape, .raycastTarget = false});
@@ -76,7 +77,7 @@ void BuildWalkingControls(Transform* hud, UIManager& hub) {
     hub.interactionHand = T::IconButton(hub.fpControlCV, {.name = "interactionHand", .size = Vector2(138.0f),
                                                           .sprite = T::kRoundShape, .color = T::kBlue, .active = false},
                                         "Hand");
-    hub.currentItemNameTxt = T::Text(hub.fpControlCV, {.name = "currentItemNameTxt", .position = {0.0f, -118.0f},
+    hub.currentItemNameTxt = T::Text(hub.fpControlCV, {.name = "currentItemNameTxt", .position = {0.0f, 118.0f},
                                                        .size = Vector2(760.0f, 60.0f), .alignment = TextAlignment::Center,
                                                        .raycastTarget = false},
                                      T::TextStyle::Value);

@@ -7,6 +7,8 @@
 #include "engine/render/VirtualCamera.h"
 #include "src/core/GameLayers.h"
 #include "src/core/GameTags.h"
+#include "src/player/AnimateGlow.h"
+#include "src/player/ItemHighlighter.h"
 #include "src/world/WorldKit.h"
 
 namespace bidtown {
@@ -102,6 +104,10 @@ GameObject* BuildDealer(Transform* shop) {
     part(PrimitiveType::Sphere, "Head", {0.0f, 1.68f, 0.0f}, Vector3(0.36f), WorldKit::Rgb(226, 180, 140));
     part(PrimitiveType::Box, "Cap", {0.0f, 1.86f, -0.05f}, {0.36f, 0.1f, 0.46f}, WorldKit::Rgb(200, 50, 40));
     part(PrimitiveType::Box, "Apron", {0.0f, 0.95f, -0.24f}, {0.5f, 0.8f, 0.04f}, WorldKit::Rgb(240, 230, 210));
+    // The tutorial points the dealer out with the items' glow, round his body (the first part).
+    auto* glow = dealer->AddComponent<AnimateGlow>();
+    glow->glowMaterial = ItemHighlighter::GlowMaterial();
+    glow->SetEnabled(false);
     return dealer;
 }
 

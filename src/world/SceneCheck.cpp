@@ -25,6 +25,9 @@
 #include "src/game/GameManager.h"
 #include "src/game/InventoryManager.h"
 #include "src/game/PlayerLevelManager.h"
+#include "src/player/AnimateGlow.h"
+#include "src/player/ItemCollision.h"
+#include "src/player/PlayerItemInteraction.h"
 #include "src/ui/UIManager.h"
 #include "src/world/TownRecord.h"
 
@@ -214,7 +217,17 @@ void CheckLayers(SceneCheck& check, const GameManager& d, const TownRecord& r) {
         for (int i = 0; i < group->transform()->childCount(); ++i) {
             const GameObject* item = group->transform()->GetChild(i)->gameObject();
             check.Require(item->layer() == GameLayers::kLooseItem, "item \"" + item->name() + "\" is not on layer 9");
+            check.Require(item->GetComponent<ItemCollision>() && item->GetComponent<AnimateGlow>(),
+                          "item \"" + item->name() + "\" cannot be carried or glow");
         }
+}
+
+void CheckHands(SceneCheck& check, const GameManager& d, const TownRecord& r) {
+    const auto* hands = r.player ? r.player->GetComponent<PlayerItemInteraction>() : nullptr;
+    check.Require(hands && hands->playerFpCam && hands->playerCamPos && hands->pickedItemViewCam && hands->pickUpBtn &&
+                      hands->dropBtn && hands->interactionHand && hands->cameraLook,
+                  "the player cannot carry items (cameras, buttons or look missing)");
+    check.Require(d.inventoryManager && d.itemsInTruckHolder, "no inventory or item holder for the truck's bed");
 }
 
 }  // namespace
@@ -231,6 +244,7 @@ SceneCheck SceneCheck::Town(const GameManager& director, const TownRecord& recor
     CheckDirector(check, director);
     CheckPlayerAndTruck(check, record);
     CheckLayers(check, director, record);
+    CheckHands(check, director, record);
     return check;
 }
 

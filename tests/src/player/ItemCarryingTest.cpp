@@ -24,6 +24,8 @@
 #include "src/player/CameraLook.h"
 #include "src/player/ItemCollision.h"
 #include "src/player/PlayerItemInteraction.h"
+#include "src/tutorial/InstructionManager.h"
+#include "src/tutorial/TutorialManager.h"
 #include "support/TownFixture.h"
 
 using namespace bidtown;
@@ -86,19 +88,19 @@ protected:
         const Vector3 at = CentreOf(item);
         StandAndLookAt({at.x, 0.0f, at.z - 3.5f}, at);
     }
-    /// Carries the item from where it lies and, standing beside the truck, looks up until it
-    /// hangs `above` metres over a point of the bed (truck space) and drops it; then waits a
-    /// second for it to settle.
-    void LoadOntoBed(AuctionItem* item, Vector3 bedPoint, float above = 0.3f) {
+    /// Carries the item from where it lies and, standing beside the truck clear of its side,
+    /// looks up at a point over the bed (truck space) until the item hangs there, and drops
+    /// it; then waits a second for it to settle.
+    void LoadOntoBed(AuctionItem* item, Vector3 bedPoint) {
         AimAt(item);
         ASSERT_TRUE(Shown(hands->pickUpBtn)) << item->ItemName();
         Press(hands->pickUpBtn);
-        const float hanging = item->GetComponent<ItemCollision>()->ItemPickedUpPosition().y;
-        const Vector3 drop = TruckT()->TransformPoint(bedPoint) + Vector3(0.0f, above - hanging, 0.0f);
-        const float rise = drop.y - Eye()->position().y;
-        const float across = std::sqrt(hands->itemHoldDistance * hands->itemHoldDistance - rise * rise);
-        const Vector3 feet = drop + TruckT()->right() * across;
-        StandAndLookAt({feet.x, 0.0f, feet.z}, drop);
+        const Vector3 feet = TruckT()->TransformPoint({1.7f, 0.0f, bedPoint.z});
+        const Vector3 spot = TruckT()->TransformPoint(bedPoint);
+        const float across = std::hypot(spot.x - feet.x, spot.z - feet.z);
+        const float rise = std::sqrt(hands->itemHoldDistance * hands->itemHoldDistance - across * across);
+        const float eyeHeight = Eye()->position().y - Player()->transform()->position().y;
+        StandAndLookAt({feet.x, 0.0f, feet.z}, {spot.x, eyeHeight + rise, spot.z});
         Press(hands->dropBtn);
         Seconds(1.0f);
     }
@@ -286,7 +288,7 @@ TEST_F(ItemCarryingTest, TheSixItemsOfTheFirstLotFitOnTheBedAndRideAlongOverTheK
     // Loaded on Main Street, heading north.
     UseStandInPedals();
     truck->driver = GameObject::Find("TestPedals");
-    PlaceTruck({3.0f, 0.0f, -70.0f}, Math::Forward);
+    PlaceTruck({2.5f, 0.0f, -70.0f}, Math::Forward);
     Seconds(1.0f);
     MakeLot();
     const Vector3 parked = TruckT()->position();
@@ -300,21 +302,30 @@ TEST_F(ItemCarryingTest, TheSixItemsOfTheFirstLotFitOnTheBedAndRideAlongOverTheK
         onBed.push_back(TruckT()->InverseTransformPoint(Item(i)->transform()->position()));
     }
 
-    // Up to full speed on Main Street, then over the kerb and back.
+    // Up to full speed on Main Street, then over the kerb where no car is parked, short of the
+    // z = 140 crossing.
     gas->SetHeld(true);
     for (int i = 0; i < 600 && truck->speed < 98.0f; ++i) Frames(1);
     EXPECT_GT(truck->speed, 95.0f);
     float worst = 0.0f;
-    for (int i = 0; i < 180; ++i) {
-        right->SetHeld(i < 40);
-        Frames(1);
+    auto measure = [&] {
         for (int k = 0; k < 6; ++k) {
             const Vector3 local = TruckT()->InverseTransformPoint(Item(k)->transform()->position());
             worst = std::max(worst, glm::length(local - onBed[k]));
         }
+    };
+    for (int i = 0; i < 600 && TruckT()->position().z < 126.0f; ++i) {
+        Frames(1);
+        measure();
+    }
+    right->SetHeld(true);
+    for (int i = 0; i < 120 && TruckT()->position().x < 9.0f; ++i) {
+        if (i == 30) right->SetHeld(false);
+        Frames(1);
+        measure();
     }
     EXPECT_GT(TruckT()->position().x, 6.5f) << "the drive should have crossed the kerb";
-    EXPECT_LT(worst, 0.03f) << "an item moved on the bed (jitter or a joint giving way)";
+    EXPECT_LT(worst, 0.01f) << "an item moved on the bed (jitter or a joint giving way)";
     EXPECT_EQ(Inventory().GetInventoryItems()->size(), 6u);
 }
 
@@ -338,6 +349,61 @@ TEST_F(ItemCarryingTest, TwoItemsThatMeetGetTheSmallFixedVelocityAndLoseTheirSpi
         EXPECT_EQ(body->angularVelocity, c.damped ? Vector3(0.0f) : Vector3(3.0f));
         Destroy(other);
     }
+}
+
+TEST_F(ItemCarryingTest, TheDealerOpensTheSellingPanelAndThePawnShopViewAndTheHandWaitsMeanwhile) {
+    UIManager& ui = *UIManager::Instance();
+    // The selling panel comes with the selling code; a stand-in shows whether it opened.
+    if (!ui.itemSellingPanel) {
+        ui.itemSellingPanel = GameObject::Create("itemSellingPanel");
+        ui.itemSellingPanel->SetActive(false);
+    }
+    std::vector<int> instructions;
+    InstructionManager::onGeneralInstructionNextStep.Add(hands, [&](int step, bool) { instructions.push_back(step); });
+    const Vector3 dealer = Record().pawnShopKeeper->transform()->position() + Vector3(0.0f, 1.2f, 0.0f);
+    const Vector3 facing = Record().pawnShopKeeper->transform()->forward();
+    StandAndLookAt(dealer + facing * 2.8f - Vector3(0.0f, 1.2f, 0.0f), dealer);
+    ASSERT_TRUE(Shown(hands->interactionHand)) << "the hand is offered at the dealer";
+    Press(hands->interactionHand);
+    EXPECT_TRUE(ui.itemSellingPanel->activeSelf());
+    EXPECT_TRUE(GameManager::Instance()->pawnShopVitualCamGO->activeSelf());
+    EXPECT_EQ(instructions, std::vector<int>{0}) << "no area chosen: the bar points at the auctions";
+    Frames(3);
+    EXPECT_FALSE(Shown(hands->interactionHand)) << "no hand over the open selling panel";
+    Press(hands->pickUpBtn);
+    EXPECT_EQ(instructions.size(), 2u) << "one press talks to the dealer once";
+
+    // The tutorial's pointer at the dealer: his body glows.
+    auto* glow = Record().pawnShopKeeper->GetComponent<AnimateGlow>();
+    ASSERT_NE(glow, nullptr);
+    glow->SetEnabled(true);
+    EXPECT_EQ(glow->rander->materials.size(), 2u);
+}
+
+TEST_F(ItemCarryingTest, TheTutorialStopsPickingUpFromStepElevenAndHidesTheHandFromStepThirteen) {
+    PrefManager::SetIsTutorialCompleted(0);
+    TutorialManager* tutorial = TutorialManager::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    struct Case {
+        int step;
+        bool offered;
+    };
+    for (const Case c : {Case{10, true}, Case{11, false}, Case{13, false}}) {
+        SCOPED_TRACE(c.step);
+        tutorial->tutorialStepIndex = c.step;
+        AimAt(Item(0));
+        EXPECT_EQ(Shown(hands->pickUpBtn), c.offered);
+        EXPECT_EQ(Shown(hands->interactionHand), c.offered);
+        LookAt(Eye()->position() + Vector3(0.0f, 2.0f, -10.0f));
+    }
+    // The first dealer press of the tutorial only moves the tutorial on.
+    std::vector<int> instructions, steps;
+    InstructionManager::onGeneralInstructionNextStep.Add(hands, [&](int step, bool) { instructions.push_back(step); });
+    TutorialManager::onTutorialNextStep.Add(hands, [&](int step, bool advance) { steps.push_back(advance ? -1 : step); });
+    hands->PawShopDealerInteraction();
+    EXPECT_TRUE(tutorial->pawnShopIntearctTutOnce);
+    EXPECT_EQ(steps, std::vector<int>{-1});
+    EXPECT_TRUE(instructions.empty());
 }
 
 }  // namespace
