@@ -156,8 +156,9 @@ TEST_F(TutorialStepsTest, EachStepShowsItsTextAndObjects) {
         {12, 15, "", [](TutorialStepsTest& t) { EXPECT_TRUE(Shown(t.ui->interactBtnGO)); }},
         {13, 15, "", [](TutorialStepsTest& t) {
              EXPECT_TRUE(t.tutorial->pawnShopIntearctTutOnce);
-             // The selling panel is the selling work's; its close button is held once it is there.
-             if (t.ui->itemSellingPanelCloseBtn) EXPECT_FALSE(t.ui->itemSellingPanelCloseBtn->interactable());
+             // The selling panel's close button is held while the tutorial sells.
+             ASSERT_TRUE(t.ui->itemSellingPanelCloseBtn);
+             EXPECT_FALSE(t.ui->itemSellingPanelCloseBtn->interactable());
              EXPECT_FALSE(Shown(t.ui->interactionHand->gameObject()));
          }},
         {14, 15, "", nullptr},
