@@ -14,7 +14,6 @@
 #include "src/game/InstructionBar.h"
 #include "src/game/PrefManager.h"
 #include "src/player/AnimateGlow.h"
-#include "src/player/ItemHighlighter.h"
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/InstructionTextsFile.h"
 #include "src/tutorial/TutorialManager.h"
@@ -183,19 +182,6 @@ void TutorialSceneBuilder::PlaceManagers(Transform* managers) {
     GameObject::Create("TutorialManager", managers)->AddComponent<TutorialManager>();
 }
 
-namespace {
-
-/// The outline that marks the dealer while the tutorial sends the player to him; off until then.
-AnimateGlow* DealerGlow(TownRecord& record) {
-    if (!record.pawnShopKeeper) return nullptr;
-    auto* glow = record.pawnShopKeeper->AddComponent<AnimateGlow>();
-    glow->glowMaterial = ItemHighlighter::GlowMaterial();
-    glow->SetEnabled(false);
-    return glow;
-}
-
-}  // namespace
-
 void TutorialSceneBuilder::Build(Transform* world, GameManager& director, TownRecord& record, UIManager& hub) {
     Transform* managers = director.transform()->parent();
     Transform* instructionsAt = managers ? managers->Find("InstructionManager") : nullptr;
@@ -213,7 +199,8 @@ void TutorialSceneBuilder::Build(Transform* world, GameManager& director, TownRe
     tutorial->instructionManager = instructions;
     if (hub.auctionsBtn) tutorial->auctionBtnTransform = hub.auctionsBtn->transform();
     PlaceSceneObjects(world, *tutorial, director, record);
-    tutorial->pawnShopSellerAnimateGlow = DealerGlow(record);
+    // The dealer's outline, off until the tutorial sends the player to him.
+    if (record.pawnShopKeeper) tutorial->pawnShopSellerAnimateGlow = record.pawnShopKeeper->GetComponent<AnimateGlow>();
     TutorialHudBuilder::Build(*tutorial, texts, record.player.Get());
     // The tutorial's bar stands in view; the routine that slides it in and out starts with
     // the general instructions.

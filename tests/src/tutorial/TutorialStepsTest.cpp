@@ -17,6 +17,7 @@
 #include "src/game/PrefManager.h"
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/TutorialFader.h"
+#include "src/player/AnimateGlow.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
 #include "support/TownFixture.h"
@@ -153,7 +154,11 @@ TEST_F(TutorialStepsTest, EachStepShowsItsTextAndObjects) {
              EXPECT_TRUE(Shown(t.tutorial->wayToPawnShopAreaColl) && Shown(t.tutorial->pawnShopArrowPathContainer));
              EXPECT_TRUE(Shown(t.director->pawnShopEntranceCol) && Shown(t.tutorial->vehicleStopMarks[1]));
          }},
-        {12, 15, "", [](TutorialStepsTest& t) { EXPECT_TRUE(Shown(t.ui->interactBtnGO)); }},
+        {12, 15, "", [](TutorialStepsTest& t) {
+             EXPECT_TRUE(Shown(t.ui->interactBtnGO));
+             ASSERT_TRUE(t.tutorial->pawnShopSellerAnimateGlow) << "the dealer's outline";
+             EXPECT_TRUE(t.tutorial->pawnShopSellerAnimateGlow->enabled());
+         }},
         {13, 15, "", [](TutorialStepsTest& t) {
              EXPECT_TRUE(t.tutorial->pawnShopIntearctTutOnce);
              // The selling panel's close button is held while the tutorial sells.
