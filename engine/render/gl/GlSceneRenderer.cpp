@@ -46,8 +46,9 @@ bool SphereInView(const Matrix4& viewProj, const Vector3& centre, float radius) 
 struct GlSceneRenderer::GpuMesh {
     unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
     int indexCount = 0;
-    /// Farthest vertex from the origin, object space.
+    /// Farthest vertex from the origin, and the box round the vertices; object space.
     float radius = 0.0f;
+    Vector3 boundsMin{0.0f}, boundsMax{0.0f};
     unsigned revision = ~0u;
     bool used = true;
     ~GpuMesh() {
@@ -157,7 +158,12 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, g.indices.size() * sizeof(std::uint32_t), g.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<int>(g.indices.size());
         mesh.radius = 0.0f;
-        for (const Vector3& p : g.positions) mesh.radius = std::max(mesh.radius, glm::length(p));
+        mesh.boundsMin = mesh.boundsMax = g.positions.empty() ? Vector3(0.0f) : g.positions.front();
+        for (const Vector3& p : g.positions) {
+            mesh.radius = std::max(mesh.radius, glm::length(p));
+            mesh.boundsMin = glm::min(mesh.boundsMin, p);
+            mesh.boundsMax = glm::max(mesh.boundsMax, p);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (int a = 2; a <= 7; ++a) {
             glEnableVertexAttribArray(a);
@@ -198,6 +204,24 @@ void GlSceneRenderer::CollectUnused() {
     }
 }
 
+bool GlSceneRenderer::ShadowMapHolds(const Matrix4& lightViewProj, const std::vector<ShadowCaster>& casters,
+                                     float tolerance) const {
+    if (lightViewProj != shadowLightViewProj_ || casters.size() != shadowCasters_.size()) return false;
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        const ShadowCaster& now = casters[i];
+        const ShadowCaster& drawn = shadowCasters_[i];
+        if (now.uid != drawn.uid || now.revision != drawn.revision) return false;
+        // The mesh lies inside its box, so no point moved farther than a corner of the box.
+        const Matrix4 change = now.model - drawn.model;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p{corner & 1 ? now.boundsMax.x : now.boundsMin.x, corner & 2 ? now.boundsMax.y : now.boundsMin.y,
+                            corner & 4 ? now.boundsMax.z : now.boundsMin.z};
+            if (glm::length(Vector3(change * Vector4(p, 1.0f))) > tolerance) return false;
+        }
+    }
+    return true;
+}
+
 void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env, Matrix4& lightViewProj) {
     // The shadowed square sits ahead of the camera, where the player looks.
     Vector3 forward = view.forward;
@@ -220,34 +244,22 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     const Matrix4 lightProj = glm::ortho(-range, range, -range, range, 0.1f, range * 4.0f);
     lightViewProj = lightProj * lightView;
 
-    struct Caster {
-        const MeshGeometry* geometry;
-        const MeshInstance* instance;
-    };
-    std::vector<Caster> casters;
+    std::vector<ShadowCaster> casters;
     for (const auto& m : view.meshes) {
         if (!m.castShadows || !m.geometry || m.color.w <= 0.5f) continue;
         const MeshGeometry* g = m.shadowGeometry ? m.shadowGeometry : m.geometry;
         // Only what stands in the shadowed square can darken it.
-        if (!SphereInView(lightViewProj, Vector3(m.model[3]), Mesh(*g).radius * MaxScale(m.model))) continue;
-        casters.push_back({g, &m});
+        const GpuMesh& mesh = Mesh(*g);
+        if (!SphereInView(lightViewProj, Vector3(m.model[3]), mesh.radius * MaxScale(m.model))) continue;
+        casters.push_back({g, g->uid, g->revision, m.model, mesh.boundsMin, mesh.boundsMax});
     }
-    std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.geometry->uid < b.geometry->uid; });
+    std::sort(casters.begin(), casters.end(), [](const ShadowCaster& a, const ShadowCaster& b) { return a.uid < b.uid; });
 
-    // Most frames move nothing that casts: the map from the last frame is still right.
-    std::uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
-    };
-    mix(&lightViewProj[0][0], sizeof(Matrix4));
-    for (const Caster& c : casters) {
-        mix(&c.geometry->uid, sizeof c.geometry->uid);
-        mix(&c.geometry->revision, sizeof c.geometry->revision);
-        mix(&c.instance->model[0][0], sizeof(Matrix4));
-    }
-    if (shadowValid_ && hash == shadowHash_) return;
-    shadowHash_ = hash;
+    // Most frames move nothing that casts, or move it by less than a texel (a parked car
+    // rocking on its springs), which the soft edges hide: the map from an earlier frame holds.
+    if (shadowValid_ && ShadowMapHolds(lightViewProj, casters, texel)) return;
+    shadowCasters_ = casters;
+    shadowLightViewProj_ = lightViewProj;
     shadowValid_ = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -267,15 +279,15 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
         std::size_t j = i;
         scratch_.clear();
         while (j < casters.size() && casters[j].geometry == casters[i].geometry) {
-            const MeshInstance& m = *casters[j].instance;
             scratch_.resize(scratch_.size() + kInstanceFloats);
-            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, casters[j].model, Color(1.0f), Color(0.0f));
             ++j;
         }
         DrawInstances(*casters[i].geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_RASTERIZER_DISCARD);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -387,6 +399,7 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         i = j;
     }
 
+    glDisable(GL_RASTERIZER_DISCARD);
     // The sky goes behind what was drawn: only uncovered pixels pay for it.
     if (view.drawSky) {
         DrawSky(view, env);

@@ -89,7 +89,10 @@ void main() {
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        float sun = max(dot(n, uToSun), 0.0) * Shadow(n);
+        // Faces turned from the sun need no shadow lookup; the software renderer skips the
+        // taps wherever a whole block of pixels is turned away.
+        float sun = max(dot(n, uToSun), 0.0);
+        if (sun > 0.0) sun *= Shadow(n);
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         vec3 toEye = normalize(uEye - vWorld);
         vec3 halfway = normalize(toEye + uToSun);
