@@ -121,14 +121,22 @@ void BuildTown() {
     townFrame = 0;
 }
 
-/// Gets the player into the truck (standing at its door, looking at it) and holds the gas and
-/// a full left turn, so every frame moves the truck and its shadow.
+/// Walks the player up to the truck's driver's door (standing beside it, looking at it), gets
+/// in, and holds the gas and a full left turn, so every frame moves the truck and its shadow.
 void DriveTruck() {
     auto* record = bidtown::TownRecord::Instance();
     VehicleEnterExit* enterExit = record->vehicleEnterExit.Get();
     VehicleController* truck = bidtown::GameManager::Instance()->VehicleController();
-    if (!enterExit || !truck || enterExit->currentVehicle()) return;
-    if (enterExit->eye) enterExit->eye->LookAt(record->vehicleDoor->transform()->position());
+    std::string why;
+    Transform* player = ScriptSubject::Current(why);
+    if (!enterExit || !truck || !player || enterExit->currentVehicle()) return;
+    Transform* door = record->vehicleDoor->transform();
+    // The door is on the truck's left; the player stands a metre out from it.
+    Vector3 out = -truck->transform()->right();
+    out.y = 0.0f;
+    const Vector3 at = door->position() + glm::normalize(out) * 1.0f;
+    ScriptSubject::MoveTo(player, {Vector3(at.x, player->position().y, at.z), Math::LookRotation(-out, Math::Up)});
+    if (enterExit->eye) enterExit->eye->LookAt(door->position());
     enterExit->Interact();
     if (!enterExit->currentVehicle()) return;
     for (auto* button : {&truck->gasButton, &truck->leftButton}) {
@@ -160,8 +168,8 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Arguments (all optional): seconds, objects, interface elements; or "town", seconds and
-    // the view (spawn, truck, area).
+    // Arguments (all optional): seconds, objects, interface elements; or "town", seconds, the
+    // view (spawn, truck, area) and a PNG to write the last frame to.
     const bool town = argc > 1 && std::strcmp(argv[1], "town") == 0;
     const int first = town ? 2 : 1;
     const float seconds = argc > first ? std::strtof(argv[first], nullptr) : 5.0f;
@@ -173,6 +181,7 @@ int main(int argc, char** argv) {
     options.window.vsync = false;
     options.seconds = seconds;
     options.onStart = town ? BuildTown : BuildScene;
+    if (town && argc > 4) options.screenshotPath = argv[4];
     if (town) options.beforeFrame = BeforeTownFrame;
     const double cpuStart = CpuSeconds();
     if (int code = SdlWindowRunner::Run(options); code != 0) return code;
