@@ -176,10 +176,9 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
 
 void GlSceneRenderer::BindInstanceData(const float* data, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // Orphan, then fill: the driver need not wait for the last draw that read the buffer.
+    // A fresh buffer each draw: the driver need not wait for the last draw that read it.
     const auto bytes = static_cast<GLsizeiptr>(count) * kInstanceFloats * sizeof(float);
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
+    glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STREAM_DRAW);
     const GLsizei stride = kInstanceFloats * sizeof(float);
     for (int a = 0; a < 6; ++a)
         glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a * 4 * sizeof(float)));
@@ -287,7 +286,6 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_RASTERIZER_DISCARD);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -356,7 +354,14 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     glFrontFace(GL_CW);
 
     // Opaque: batched by mesh and by lit/unlit.
-    std::vector<const MeshInstance*> opaque, blended;
+    struct Opaque {
+        const MeshInstance* m;
+        /// Ground-sized.
+        bool huge;
+        float distance;
+    };
+    std::vector<Opaque> opaque;
+    std::vector<const MeshInstance*> blended;
     // Pixels a metre covers at a metre's distance: what is smaller than a pixel is not drawn.
     const float pixelsPerRadian = 0.5f * static_cast<float>(view.viewportHeight) * view.projection[1][1];
     for (const auto& m : view.meshes) {
@@ -364,42 +369,34 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         const Vector3 centre(m.model[3]);
         const float radius = Mesh(*m.geometry).radius * MaxScale(m.model);
         if (!SphereInView(viewProj, centre, radius)) continue;
-        if (radius * pixelsPerRadian < 0.6f * glm::length(centre - view.eye)) continue;
-        (m.color.w >= 0.999f ? opaque : blended).push_back(&m);
+        const float distance = glm::length(centre - view.eye);
+        if (radius * pixelsPerRadian < 0.6f * distance) continue;
+        if (m.color.w >= 0.999f) opaque.push_back({&m, radius > 20.0f, distance});
+        else blended.push_back(&m);
     }
     // Ground-sized meshes go last, so the depth test skips shading what stands on them; the
     // rest is batched by mesh, nearest first within a batch.
-    struct Order {
-        bool huge;
-        float distance;
-    };
-    std::unordered_map<const MeshInstance*, Order> order;
-    for (const MeshInstance* m : opaque) {
-        order[m] = {Mesh(*m->geometry).radius * MaxScale(m->model) > 20.0f, glm::length(Vector3(m->model[3]) - view.eye)};
-    }
-    std::sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) {
-        const Order& oa = order[a];
-        const Order& ob = order[b];
-        if (oa.huge != ob.huge) return ob.huge;
-        if (a->unlit != b->unlit) return a->unlit < b->unlit;
-        if (a->geometry->uid != b->geometry->uid) return a->geometry->uid < b->geometry->uid;
-        return oa.distance < ob.distance;
+    std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.huge != b.huge) return b.huge;
+        if (a.m->unlit != b.m->unlit) return a.m->unlit < b.m->unlit;
+        if (a.m->geometry->uid != b.m->geometry->uid) return a.m->geometry->uid < b.m->geometry->uid;
+        return a.distance < b.distance;
     });
     for (std::size_t i = 0; i < opaque.size();) {
+        const MeshInstance& first = *opaque[i].m;
         std::size_t j = i;
         scratch_.clear();
-        while (j < opaque.size() && opaque[j]->geometry == opaque[i]->geometry && opaque[j]->unlit == opaque[i]->unlit) {
+        while (j < opaque.size() && opaque[j].m->geometry == first.geometry && opaque[j].m->unlit == first.unlit) {
+            const MeshInstance& m = *opaque[j].m;
             scratch_.resize(scratch_.size() + kInstanceFloats);
-            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, opaque[j]->model, opaque[j]->color,
-                         opaque[j]->emission);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
             ++j;
         }
-        lit_.Set("uUnlit", opaque[i]->unlit ? 1 : 0);
-        DrawInstances(*opaque[i]->geometry, scratch_.data(), static_cast<int>(j - i));
+    lit_.Set("uUnlit", first.unlit ? 1 : 0);
+        DrawInstances(*first.geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
 
-    glDisable(GL_RASTERIZER_DISCARD);
     // The sky goes behind what was drawn: only uncovered pixels pay for it.
     if (view.drawSky) {
         DrawSky(view, env);

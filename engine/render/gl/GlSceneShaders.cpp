@@ -28,8 +28,9 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
+// An instance's colours are the same at every vertex: flat, they cost no interpolation.
+flat out vec4 vColor;
+flat out vec4 vEmission;
 out vec4 vLight;
 void main() {
     mat4 model = InstanceModel();
@@ -49,8 +50,8 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 in vec4 vLight;
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
