@@ -392,7 +392,7 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
             PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
             ++j;
         }
-    lit_.Set("uUnlit", first.unlit ? 1 : 0);
+        lit_.Set("uUnlit", first.unlit ? 1 : 0);
         DrawInstances(*first.geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
