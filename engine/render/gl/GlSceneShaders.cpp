@@ -120,9 +120,9 @@ void main() {
 }
 )";
 
+// Only depth is kept: no colour to work out per texel.
 const char* const kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(
