@@ -215,8 +215,8 @@ void GlRenderSystem::GatherViews() {
                 MeshInstance m;
                 m.geometry = g;
                 m.model = model;
-                m.color = mat->GetColor("_Color");
-                m.emission = mat->HasColor("_EmissionColor") ? mat->GetColor("_EmissionColor") : Color(0.0f);
+                m.color = mat->color();
+                m.emission = mat->emission();
                 m.unlit = mat->shader == ShaderKind::Unlit;
                 m.castShadows = !m.unlit && r->castShadows;
                 m.shadowGeometry = coarse;
