@@ -3,8 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,6 +25,34 @@ void PackInstance(float* out, const Matrix4& model, const Color& color, const Co
     std::memcpy(out, &model[0][0], 16 * sizeof(float));
     std::memcpy(out + 16, &color[0], 4 * sizeof(float));
     std::memcpy(out + 20, &emission[0], 4 * sizeof(float));
+}
+
+/// Whether the triangles close a volume with every face wound outwards (cross(b - a, c - a)
+/// out of the surface): each edge runs once each way, matched by position, and the volume is
+/// positive. Triangles folded to nothing are left out.
+bool IsClosed(const MeshGeometry& g) {
+    if (g.indices.empty()) return false;
+    using Key = std::array<std::int64_t, 3>;
+    auto key = [](const Vector3& p) {
+        return Key{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)};
+    };
+    std::map<std::pair<Key, Key>, int> edges;
+    double volume = 0.0;
+    for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
+        const Vector3& a = g.positions[g.indices[t]];
+        const Vector3& b = g.positions[g.indices[t + 1]];
+        const Vector3& c = g.positions[g.indices[t + 2]];
+        volume += glm::dot(a, glm::cross(b, c));
+        const Key k[3] = {key(a), key(b), key(c)};
+        // Triangles folded to a line or a point (at a sphere's poles) cover nothing.
+        if (k[0] == k[1] || k[1] == k[2] || k[2] == k[0]) continue;
+        for (int e = 0; e < 3; ++e) ++edges[{k[e], k[(e + 1) % 3]}];
+    }
+    for (const auto& [edge, count] : edges) {
+        auto back = edges.find({edge.second, edge.first});
+        if (count != 1 || back == edges.end() || back->second != 1) return false;
+    }
+    return volume > 0.0;
 }
 
 /// The largest stretch of a model matrix along any axis.
@@ -49,6 +80,9 @@ struct GlSceneRenderer::GpuMesh {
     /// Farthest vertex from the origin, and the box round the vertices; object space.
     float radius = 0.0f;
     Vector3 boundsMin{0.0f}, boundsMax{0.0f};
+    /// Every edge joins two triangles wound the same way, outwards: its faces turned from the
+    /// light are hidden behind those facing it.
+    bool closed = false;
     unsigned revision = ~0u;
     bool used = true;
     ~GpuMesh() {
@@ -164,6 +198,7 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
             mesh.boundsMin = glm::min(mesh.boundsMin, p);
             mesh.boundsMax = glm::max(mesh.boundsMax, p);
         }
+        mesh.closed = IsClosed(g);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (int a = 2; a <= 7; ++a) {
             glEnableVertexAttribArray(a);
@@ -269,7 +304,11 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // thin and open shapes (planes) cast from both sides
+    // Closed meshes need only their faces towards the light (half the texels to fill); thin
+    // and open shapes (planes) cast from both sides. The light's view does not mirror, so a
+    // face towards it winds counter-clockwise.
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
@@ -282,9 +321,12 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
             PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, casters[j].model, Color(1.0f), Color(0.0f));
             ++j;
         }
+        if (Mesh(*casters[i].geometry).closed) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
         DrawInstances(*casters[i].geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

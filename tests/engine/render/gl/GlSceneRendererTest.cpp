@@ -84,7 +84,14 @@ public:
         PlaceCaster(0.0f);
     }
     /// The box's middle 1 m over the ground at `x`.
-    void PlaceCaster(float x) { view.meshes[1].model = glm::translate(Matrix4(1.0f), Vector3{x, 1.0f, 0.0f}); }
+    void PlaceCaster(float x, float height = 1.0f) {
+        view.meshes[1].model = glm::translate(Matrix4(1.0f), Vector3{x, height, 0.0f});
+    }
+    /// Looks straight down at the ground from `height` metres over `x`.
+    void LookDownAt(float x, float height) {
+        view.eye = {x, height, 0.0f};
+        view.view = glm::lookAtLH(view.eye, Vector3{x, 0.0f, 0.0f}, Vector3{0.0f, 0.0f, 1.0f});
+    }
     /// The drawn brightness of the ground's top at `x` (z = 0).
     int GroundAt(const Picture& p, float x) const {
         const Vector4 clip = view.projection * view.view * Vector4(x, 0.05f, 0.0f, 1.0f);
@@ -123,5 +130,35 @@ TEST_F(GlSceneRendererTest, AShadowFollowsItsCasterButNotItsTremble) {
     Picture moved = draw();
     EXPECT_GT(s.GroundAt(moved, 1.5f), lit - 15) << "the shadow stayed where the box was";
     EXPECT_LT(s.GroundAt(moved, 4.5f), lit - 40) << "no shadow east of the moved box";
+}
+}  // namespace
+
+namespace {
+TEST_F(GlSceneRendererTest, ClosedCastersDarkenFromTheirLitSideAndOpenOnesFromBoth) {
+    Environment env = renderer->environment();
+    env.sunDirection = glm::normalize(Vector3{1.0f, -1.0f, 0.0f});
+    auto draw = [&](const RenderView& view) {
+        renderer->scene().DrawView(view, env);
+        return GlScreenshot::Capture(kWidth, kHeight);
+    };
+    // A box standing on the ground: right beside its shaded side the ground is in its shadow.
+    // Kept from the faces turned away from the sun, the map would let light in there.
+    ShadowScene standing;
+    standing.PlaceCaster(0.0f, 0.55f);
+    standing.LookDownAt(0.8f, 2.0f);
+    Picture p = draw(standing.view);
+    const int lit = standing.GroundAt(p, 1.4f + 0.9f);
+    EXPECT_LT(standing.GroundAt(p, 0.56f), lit - 40) << "light leaks under the box's shadow side";
+
+    // A single quad over the ground, its front face turned from the sun, still casts.
+    MeshGeometry quad;
+    quad.positions = {{-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
+    quad.normals.assign(4, Vector3{0.0f, -1.0f, 0.0f});
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    ShadowScene open;
+    open.view.meshes[1].geometry = &quad;
+    open.PlaceCaster(0.0f);
+    Picture q = draw(open.view);
+    EXPECT_LT(open.GroundAt(q, 1.0f), open.GroundAt(q, -3.0f) - 40) << "an open quad cast no shadow from its back";
 }
 }  // namespace
