@@ -1,25 +1,43 @@
-// Frame time of the window at 1280x720: 300 primitives casting shadows under a HUD of about
-// 300 elements, drawn for a few seconds. Run it under Xvfb (xvfb-run -a) with Mesa's
-// software renderer; it prints the median frame and how the frame divides.
+// Frame time of the window at 1280x720, drawn for a few seconds: either 300 primitives casting
+// shadows under a HUD of about 300 elements, or the gameplay town with its HUD seen from the
+// player's spawn, from the truck driving in circles or from auction area 1. Run it under Xvfb
+// (xvfb-run -a) with Mesa's software renderer; it prints the median frame and how it divides.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Places.h"
+#include "engine/core/SceneManager.h"
 #include "engine/host/SdlWindowRunner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/VehicleButton.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/physics/VehicleEnterExit.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/script/ScriptSubject.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
+#include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
+#include "src/game/GameManager.h"
+#include "src/world/BuildList.h"
+#include "src/world/TownRecord.h"
 
 using namespace engine;
 
@@ -40,7 +58,15 @@ struct AfterPhysics : EngineSystem {
 };
 int elementCount = 300;
 
+/// Puts the hooks round the physics step before anything else makes the physics system.
+void HookPhysics() {
+    Engine::System<BeforePhysics>();
+    Engine::System<PhysicsSystem>();
+    Engine::System<AfterPhysics>();
+}
+
 void BuildScene() {
+    HookPhysics();
     GameObject* cam = GameObject::Create("Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetLocalPosition({0.0f, 8.0f, -22.0f});
@@ -49,9 +75,6 @@ void BuildScene() {
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<Light>();
-    Engine::System<BeforePhysics>();
-    Engine::System<PhysicsSystem>();
-    Engine::System<AfterPhysics>();
     GameObject* ground = MeshRenderer::CreatePrimitive(PrimitiveType::Plane, "Ground");
     ground->transform()->SetLocalScale({10.0f, 1.0f, 10.0f});
     ground->AddComponent<BoxCollider>()->size = {10.0f, 0.02f, 10.0f};
@@ -80,30 +103,106 @@ void BuildScene() {
     }
 }
 
+/// Where the town is watched from: "spawn", "truck" (driving in circles) or "area".
+std::string townView = "spawn";
+int townFrame = 0;
+
+/// A fresh town past the tutorial, its saves in a folder of its own.
+void BuildTown() {
+    static const std::string dir = (std::filesystem::temp_directory_path() / "bidtown-bench-window").string();
+    std::filesystem::remove_all(dir);
+    DataFolder::SetOverride(dir);
+    PlayerPrefs::SetInt("isTutorialCompleted", 1);
+    bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::OpponentLibrary::RegisterAll();
+    bidtown::BuildList::Register();
+    HookPhysics();
+    SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+    townFrame = 0;
+}
+
+/// Walks the player up to the truck's driver's door (standing beside it, looking at it), gets
+/// in, and holds the gas and a full left turn, so every frame moves the truck and its shadow.
+void DriveTruck() {
+    auto* record = bidtown::TownRecord::Instance();
+    VehicleEnterExit* enterExit = record->vehicleEnterExit.Get();
+    VehicleController* truck = bidtown::GameManager::Instance()->VehicleController();
+    std::string why;
+    Transform* player = ScriptSubject::Current(why);
+    if (!enterExit || !truck || !player || enterExit->currentVehicle()) return;
+    Transform* door = record->vehicleDoor->transform();
+    // The door is on the truck's left; the player stands a metre out from it.
+    Vector3 out = -truck->transform()->right();
+    out.y = 0.0f;
+    const Vector3 at = door->position() + glm::normalize(out) * 1.0f;
+    ScriptSubject::MoveTo(player, {Vector3(at.x, player->position().y, at.z), Math::LookRotation(-out, Math::Up)});
+    if (enterExit->eye) enterExit->eye->LookAt(door->position());
+    enterExit->Interact();
+    if (!enterExit->currentVehicle()) return;
+    for (auto* button : {&truck->gasButton, &truck->leftButton}) {
+        auto* held = GameObject::Create("Button")->AddComponent<VehicleButton>();
+        held->SetHeld(true);
+        *button = held;
+    }
+    truck->maxSteerAngle = 40.0f;
+    truck->topSpeed = 30.0f;
+}
+
+bool BeforeTownFrame() {
+    ++townFrame;
+    if (townView == "truck") DriveTruck();
+    if (townView == "area" && townFrame == 2) {
+        std::string why;
+        if (auto place = Places::Find("Area1Gate"); place)
+            if (Transform* player = ScriptSubject::Current(why)) ScriptSubject::MoveTo(player, *place);
+    }
+    return true;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Arguments (all optional): seconds, objects, interface elements.
-    const float seconds = argc > 1 ? std::strtof(argv[1], nullptr) : 5.0f;
-    if (argc > 2) objectCount = std::atoi(argv[2]);
-    if (argc > 3) elementCount = std::atoi(argv[3]);
+    // Arguments (all optional): seconds, objects, interface elements; or "town", seconds, the
+    // view (spawn, truck, area) and a PNG to write the last frame to.
+    const bool town = argc > 1 && std::strcmp(argv[1], "town") == 0;
+    const int first = town ? 2 : 1;
+    const float seconds = argc > first ? std::strtof(argv[first], nullptr) : 5.0f;
+    if (town && argc > 3) townView = argv[3];
+    if (!town && argc > 2) objectCount = std::atoi(argv[2]);
+    if (!town && argc > 3) elementCount = std::atoi(argv[3]);
     Log::SetStderrEnabled(false);
     WindowRunOptions options;
     options.window.vsync = false;
     options.seconds = seconds;
-    options.onStart = BuildScene;
+    options.onStart = town ? BuildTown : BuildScene;
+    if (town && argc > 4) options.screenshotPath = argv[4];
+    if (town) options.beforeFrame = BeforeTownFrame;
+    const double cpuStart = CpuSeconds();
     if (int code = SdlWindowRunner::Run(options); code != 0) return code;
+    const double cpuMs = (CpuSeconds() - cpuStart) * 1000.0;
     const FrameTimings& t = SdlWindowRunner::lastTimings();
     const double busy = t.logicMs + t.drawMs + t.swapMs;
     // Physics per frame: its whole time over the frames (steps come 50 a second).
     const double physics = t.frames > 0 ? physicsMs / t.frames : 0.0;
-    std::printf("%d objects, %d interface elements: %d frames over %.1f s at 1280x720\n", objectCount, elementCount,
-                t.frames, seconds);
-    std::printf("median frame %.2f ms (budget 16.7 ms)\n", t.medianFrameMs);
+    if (town)
+        std::printf("the town from the %s: %d frames over %.1f s at 1280x720\n", townView.c_str(), t.frames, seconds);
+    else
+        std::printf("%d objects, %d interface elements: %d frames over %.1f s at 1280x720\n", objectCount, elementCount,
+                    t.frames, seconds);
+    std::printf("median frame %.2f ms, p90 %.2f ms (budget 16.7 ms)\n", t.medianFrameMs, t.p90FrameMs);
     std::printf("  logic      %.2f ms (%.0f%%), of which physics %.2f ms on average\n", t.logicMs, 100.0 * t.logicMs / busy,
                 physics);
     std::printf("  draw (CPU) %.2f ms (%.0f%%)\n", t.drawMs, 100.0 * t.drawMs / busy);
     std::printf("  GPU finish %.2f ms (%.0f%%)\n", t.swapMs, 100.0 * t.swapMs / busy);
+    // Every thread's processor time, the software renderer's too: steadier than the wall
+    // clock on a busy machine.
+    std::printf("processor time of all threads %.1f ms a frame\n", t.frames > 0 ? cpuMs / t.frames : 0.0);
     Engine::Reset();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -26,11 +27,15 @@ FrameTimings timings;
 bool quitRequested = false;
 std::string requestedScreenshot;
 
-double Median(std::vector<double> v) {
+/// The value `fraction` of the way up the sorted values (0.5: the median).
+double Percentile(std::vector<double> v, double fraction) {
     if (v.empty()) return 0.0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
+    const auto at = v.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(v.size() - 1) + 0.5);
+    std::nth_element(v.begin(), at, v.end());
+    return *at;
 }
+
+double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
 
 std::string TimestampedName() {
     char name[64];
@@ -144,6 +149,7 @@ int SdlWindowRunner::Run(const WindowRunOptions& options) {
     }
     timings.frames = static_cast<int>(frameMs.size());
     timings.medianFrameMs = Median(frameMs);
+    timings.p90FrameMs = Percentile(frameMs, 0.9);
     timings.logicMs = Median(logicMs);
     timings.drawMs = Median(drawMs);
     timings.swapMs = Median(swapMs);

@@ -27,6 +27,7 @@ struct WindowRunOptions {
 struct FrameTimings {
     int frames = 0;
     double medianFrameMs = 0.0;
+    double p90FrameMs = 0.0;  // nine frames in ten are no slower
     double logicMs = 0.0;  // median of Engine::Frame minus drawing
     double drawMs = 0.0;   // median of drawing (CPU side, until the swap)
     double swapMs = 0.0;   // median of the swap (the GPU finishing, vsync waits)

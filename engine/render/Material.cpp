@@ -23,6 +23,8 @@ void Material::SetColor(std::string_view property, const Color& value) {
     auto it = colors_.find(property);
     if (it == colors_.end()) colors_.emplace(std::string(property), value);
     else it->second = value;
+    if (property == "_Color") color_ = value;
+    if (property == "_EmissionColor") emission_ = value;
     ++version_;
 }
 

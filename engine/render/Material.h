@@ -38,9 +38,11 @@ public:
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
 
-    /// "_Color".
-    Color color() const { return GetColor("_Color"); }
+    /// "_Color", without a lookup by name (the renderer reads it for every object each frame).
+    Color color() const { return color_; }
     void SetColor(const Color& value) { SetColor("_Color", value); }
+    /// "_EmissionColor", without a lookup by name.
+    Color emission() const { return emission_; }
 
     /// Rises on every change, so a renderer can re-upload only what moved.
     unsigned version() const { return version_; }
@@ -51,6 +53,9 @@ private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     unsigned version_ = 0;
+    // Copies of the two colours every frame reads, kept with the map.
+    Color color_{1.0f};
+    Color emission_{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     std::shared_ptr<const Mesh> mesh;
     /// Drawn in order; null entries are skipped.
     std::vector<std::shared_ptr<Material>> materials;
+    /// Whether it darkens what is behind it from the sun (default true). Ground and paint that
+    /// nothing lies under can leave it off: they cost the shadow map much and darken nothing.
+    bool castShadows = true;
 
     /// The first material, or null.
     Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/world/TownPlan.h"
 #include "src/world/WorldKit.h"
 
@@ -127,6 +129,13 @@ void TownGroundBuilder::Build(Transform* parent, const TownPlan& plan) {
     WorldKit::Block("Grass", ground->transform(), {0.0f, -0.5f, 200.0f}, {1600.0f, 1.0f, 1600.0f}, kGrass);
     for (const StreetPlan& s : plan.streets) BuildStreet(ground->transform(), s, plan);
     if (!plan.lots.empty()) BuildParkingLot(ground->transform(), plan.lots.front());
+    // The grass, the asphalt and the paint lie under everything else, so they darken nothing,
+    // while drawing them into the sun's shadow map costs more than the rest of the town. Kerbs
+    // and pavements stand higher and keep their thin shadows.
+    for (MeshRenderer* r : ground->GetComponentsInChildren<MeshRenderer>(true)) {
+        const std::string& name = r->gameObject()->name();
+        if (name != "Pavement" && name != "Kerb") r->castShadows = false;
+    }
 }
 
 }  // namespace bidtown

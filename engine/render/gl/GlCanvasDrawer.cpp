@@ -104,7 +104,12 @@ void GlCanvasDrawer::DrawImage(const UIElement& e, const Image& image) {
         const Color shadow{0.0f, 0.0f, 0.0f, 0.22f * e.color.w};
         ui_.Rect(m, mn + Vector2(0.0f, -6.0f), mx + Vector2(0.0f, -6.0f), shadow, radius, 8.0f);
     }
-    ui_.Sprite(m, mn, mx, uv0, uv1, e.color, radius);
+    // Shapes and plain images are white in the atlas: drawn as solid colour they skip the
+    // texture lookup, which the software renderer pays for on every pixel.
+    if (sprite && sprite->kind == SpriteEntry::Kind::Picture)
+        ui_.Sprite(m, mn, mx, uv0, uv1, e.color, radius);
+    else
+        ui_.Rect(m, mn, mx, e.color, radius);
 }
 
 void GlCanvasDrawer::DrawLabel(const UIElement& e, const TextLabel& label, float ppu, bool snap) {

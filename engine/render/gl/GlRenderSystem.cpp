@@ -215,10 +215,10 @@ void GlRenderSystem::GatherViews() {
                 MeshInstance m;
                 m.geometry = g;
                 m.model = model;
-                m.color = mat->GetColor("_Color");
-                m.emission = mat->HasColor("_EmissionColor") ? mat->GetColor("_EmissionColor") : Color(0.0f);
+                m.color = mat->color();
+                m.emission = mat->emission();
                 m.unlit = mat->shader == ShaderKind::Unlit;
-                m.castShadows = !m.unlit;
+                m.castShadows = !m.unlit && r->castShadows;
                 m.shadowGeometry = coarse;
                 v.meshes.push_back(m);
             }
@@ -261,8 +261,11 @@ void GlRenderSystem::DrawFrame() {
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(environment_.skyHorizon.x, environment_.skyHorizon.y, environment_.skyHorizon.z, 1.0f);
+    // Views clear the depth of their own viewports; one that keeps it needs a cleared start.
+    const bool viewsClearDepth =
+        std::all_of(views_.begin(), views_.end(), [](const RenderView& v) { return v.clearDepth; });
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(viewsClearDepth ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_.meshes = 0;
     stats_.uiElements = 0;
     auto& ui = UISystem::Get();

@@ -3,8 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,6 +25,34 @@ void PackInstance(float* out, const Matrix4& model, const Color& color, const Co
     std::memcpy(out, &model[0][0], 16 * sizeof(float));
     std::memcpy(out + 16, &color[0], 4 * sizeof(float));
     std::memcpy(out + 20, &emission[0], 4 * sizeof(float));
+}
+
+/// Whether the triangles close a volume with every face wound outwards (cross(b - a, c - a)
+/// out of the surface): each edge runs once each way, matched by position, and the volume is
+/// positive. Triangles folded to nothing are left out.
+bool IsClosed(const MeshGeometry& g) {
+    if (g.indices.empty()) return false;
+    using Key = std::array<std::int64_t, 3>;
+    auto key = [](const Vector3& p) {
+        return Key{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)};
+    };
+    std::map<std::pair<Key, Key>, int> edges;
+    double volume = 0.0;
+    for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
+        const Vector3& a = g.positions[g.indices[t]];
+        const Vector3& b = g.positions[g.indices[t + 1]];
+        const Vector3& c = g.positions[g.indices[t + 2]];
+        volume += glm::dot(a, glm::cross(b, c));
+        const Key k[3] = {key(a), key(b), key(c)};
+        // Triangles folded to a line or a point (at a sphere's poles) cover nothing.
+        if (k[0] == k[1] || k[1] == k[2] || k[2] == k[0]) continue;
+        for (int e = 0; e < 3; ++e) ++edges[{k[e], k[(e + 1) % 3]}];
+    }
+    for (const auto& [edge, count] : edges) {
+        auto back = edges.find({edge.second, edge.first});
+        if (count != 1 || back == edges.end() || back->second != 1) return false;
+    }
+    return volume > 0.0;
 }
 
 /// The largest stretch of a model matrix along any axis.
@@ -46,8 +77,12 @@ bool SphereInView(const Matrix4& viewProj, const Vector3& centre, float radius) 
 struct GlSceneRenderer::GpuMesh {
     unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
     int indexCount = 0;
-    /// Farthest vertex from the origin, object space.
+    /// Farthest vertex from the origin, and the box round the vertices; object space.
     float radius = 0.0f;
+    Vector3 boundsMin{0.0f}, boundsMax{0.0f};
+    /// Every edge joins two triangles wound the same way, outwards: its faces turned from the
+    /// light are hidden behind those facing it.
+    bool closed = false;
     unsigned revision = ~0u;
     bool used = true;
     ~GpuMesh() {
@@ -157,7 +192,13 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, g.indices.size() * sizeof(std::uint32_t), g.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<int>(g.indices.size());
         mesh.radius = 0.0f;
-        for (const Vector3& p : g.positions) mesh.radius = std::max(mesh.radius, glm::length(p));
+        mesh.boundsMin = mesh.boundsMax = g.positions.empty() ? Vector3(0.0f) : g.positions.front();
+        for (const Vector3& p : g.positions) {
+            mesh.radius = std::max(mesh.radius, glm::length(p));
+            mesh.boundsMin = glm::min(mesh.boundsMin, p);
+            mesh.boundsMax = glm::max(mesh.boundsMax, p);
+        }
+        mesh.closed = IsClosed(g);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (int a = 2; a <= 7; ++a) {
             glEnableVertexAttribArray(a);
@@ -170,10 +211,9 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(const MeshGeometry& g) {
 
 void GlSceneRenderer::BindInstanceData(const float* data, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // Orphan, then fill: the driver need not wait for the last draw that read the buffer.
+    // A fresh buffer each draw: the driver need not wait for the last draw that read it.
     const auto bytes = static_cast<GLsizeiptr>(count) * kInstanceFloats * sizeof(float);
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
+    glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STREAM_DRAW);
     const GLsizei stride = kInstanceFloats * sizeof(float);
     for (int a = 0; a < 6; ++a)
         glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a * 4 * sizeof(float)));
@@ -198,6 +238,24 @@ void GlSceneRenderer::CollectUnused() {
     }
 }
 
+bool GlSceneRenderer::ShadowMapHolds(const Matrix4& lightViewProj, const std::vector<ShadowCaster>& casters,
+                                     float tolerance) const {
+    if (lightViewProj != shadowLightViewProj_ || casters.size() != shadowCasters_.size()) return false;
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        const ShadowCaster& now = casters[i];
+        const ShadowCaster& drawn = shadowCasters_[i];
+        if (now.uid != drawn.uid || now.revision != drawn.revision) return false;
+        // The mesh lies inside its box, so no point moved farther than a corner of the box.
+        const Matrix4 change = now.model - drawn.model;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p{corner & 1 ? now.boundsMax.x : now.boundsMin.x, corner & 2 ? now.boundsMax.y : now.boundsMin.y,
+                            corner & 4 ? now.boundsMax.z : now.boundsMin.z};
+            if (glm::length(Vector3(change * Vector4(p, 1.0f))) > tolerance) return false;
+        }
+    }
+    return true;
+}
+
 void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env, Matrix4& lightViewProj) {
     // The shadowed square sits ahead of the camera, where the player looks.
     Vector3 forward = view.forward;
@@ -220,34 +278,22 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     const Matrix4 lightProj = glm::ortho(-range, range, -range, range, 0.1f, range * 4.0f);
     lightViewProj = lightProj * lightView;
 
-    struct Caster {
-        const MeshGeometry* geometry;
-        const MeshInstance* instance;
-    };
-    std::vector<Caster> casters;
+    std::vector<ShadowCaster> casters;
     for (const auto& m : view.meshes) {
         if (!m.castShadows || !m.geometry || m.color.w <= 0.5f) continue;
         const MeshGeometry* g = m.shadowGeometry ? m.shadowGeometry : m.geometry;
         // Only what stands in the shadowed square can darken it.
-        if (!SphereInView(lightViewProj, Vector3(m.model[3]), Mesh(*g).radius * MaxScale(m.model))) continue;
-        casters.push_back({g, &m});
+        const GpuMesh& mesh = Mesh(*g);
+        if (!SphereInView(lightViewProj, Vector3(m.model[3]), mesh.radius * MaxScale(m.model))) continue;
+        casters.push_back({g, g->uid, g->revision, m.model, mesh.boundsMin, mesh.boundsMax});
     }
-    std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.geometry->uid < b.geometry->uid; });
+    std::sort(casters.begin(), casters.end(), [](const ShadowCaster& a, const ShadowCaster& b) { return a.uid < b.uid; });
 
-    // Most frames move nothing that casts: the map from the last frame is still right.
-    std::uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
-    };
-    mix(&lightViewProj[0][0], sizeof(Matrix4));
-    for (const Caster& c : casters) {
-        mix(&c.geometry->uid, sizeof c.geometry->uid);
-        mix(&c.geometry->revision, sizeof c.geometry->revision);
-        mix(&c.instance->model[0][0], sizeof(Matrix4));
-    }
-    if (shadowValid_ && hash == shadowHash_) return;
-    shadowHash_ = hash;
+    // Most frames move nothing that casts, or move it by less than a texel (a parked car
+    // rocking on its springs), which the soft edges hide: the map from an earlier frame holds.
+    if (shadowValid_ && ShadowMapHolds(lightViewProj, casters, texel)) return;
+    shadowCasters_ = casters;
+    shadowLightViewProj_ = lightViewProj;
     shadowValid_ = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -258,7 +304,11 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // thin and open shapes (planes) cast from both sides
+    // Closed meshes need only their faces towards the light (half the texels to fill); thin
+    // and open shapes (planes) cast from both sides. The light's view does not mirror, so a
+    // face towards it winds counter-clockwise.
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
@@ -267,14 +317,16 @@ void GlSceneRenderer::DrawShadows(const RenderView& view, const Environment& env
         std::size_t j = i;
         scratch_.clear();
         while (j < casters.size() && casters[j].geometry == casters[i].geometry) {
-            const MeshInstance& m = *casters[j].instance;
             scratch_.resize(scratch_.size() + kInstanceFloats);
-            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, casters[j].model, Color(1.0f), Color(0.0f));
             ++j;
         }
+        if (Mesh(*casters[i].geometry).closed) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
         DrawInstances(*casters[i].geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -344,7 +396,14 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     glFrontFace(GL_CW);
 
     // Opaque: batched by mesh and by lit/unlit.
-    std::vector<const MeshInstance*> opaque, blended;
+    struct Opaque {
+        const MeshInstance* m;
+        /// Ground-sized.
+        bool huge;
+        float distance;
+    };
+    std::vector<Opaque> opaque;
+    std::vector<const MeshInstance*> blended;
     // Pixels a metre covers at a metre's distance: what is smaller than a pixel is not drawn.
     const float pixelsPerRadian = 0.5f * static_cast<float>(view.viewportHeight) * view.projection[1][1];
     for (const auto& m : view.meshes) {
@@ -352,38 +411,31 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         const Vector3 centre(m.model[3]);
         const float radius = Mesh(*m.geometry).radius * MaxScale(m.model);
         if (!SphereInView(viewProj, centre, radius)) continue;
-        if (radius * pixelsPerRadian < 0.6f * glm::length(centre - view.eye)) continue;
-        (m.color.w >= 0.999f ? opaque : blended).push_back(&m);
+        const float distance = glm::length(centre - view.eye);
+        if (radius * pixelsPerRadian < 0.6f * distance) continue;
+        if (m.color.w >= 0.999f) opaque.push_back({&m, radius > 20.0f, distance});
+        else blended.push_back(&m);
     }
     // Ground-sized meshes go last, so the depth test skips shading what stands on them; the
     // rest is batched by mesh, nearest first within a batch.
-    struct Order {
-        bool huge;
-        float distance;
-    };
-    std::unordered_map<const MeshInstance*, Order> order;
-    for (const MeshInstance* m : opaque) {
-        order[m] = {Mesh(*m->geometry).radius * MaxScale(m->model) > 20.0f, glm::length(Vector3(m->model[3]) - view.eye)};
-    }
-    std::sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) {
-        const Order& oa = order[a];
-        const Order& ob = order[b];
-        if (oa.huge != ob.huge) return ob.huge;
-        if (a->unlit != b->unlit) return a->unlit < b->unlit;
-        if (a->geometry->uid != b->geometry->uid) return a->geometry->uid < b->geometry->uid;
-        return oa.distance < ob.distance;
+    std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.huge != b.huge) return b.huge;
+        if (a.m->unlit != b.m->unlit) return a.m->unlit < b.m->unlit;
+        if (a.m->geometry->uid != b.m->geometry->uid) return a.m->geometry->uid < b.m->geometry->uid;
+        return a.distance < b.distance;
     });
     for (std::size_t i = 0; i < opaque.size();) {
+        const MeshInstance& first = *opaque[i].m;
         std::size_t j = i;
         scratch_.clear();
-        while (j < opaque.size() && opaque[j]->geometry == opaque[i]->geometry && opaque[j]->unlit == opaque[i]->unlit) {
+        while (j < opaque.size() && opaque[j].m->geometry == first.geometry && opaque[j].m->unlit == first.unlit) {
+            const MeshInstance& m = *opaque[j].m;
             scratch_.resize(scratch_.size() + kInstanceFloats);
-            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, opaque[j]->model, opaque[j]->color,
-                         opaque[j]->emission);
+            PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
             ++j;
         }
-        lit_.Set("uUnlit", opaque[i]->unlit ? 1 : 0);
-        DrawInstances(*opaque[i]->geometry, scratch_.data(), static_cast<int>(j - i));
+        lit_.Set("uUnlit", first.unlit ? 1 : 0);
+        DrawInstances(*first.geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
 

@@ -34,8 +34,20 @@ public:
 
 private:
     struct GpuMesh;
+    /// A mesh drawn into the shadow map, as it was drawn.
+    struct ShadowCaster {
+        const MeshGeometry* geometry;
+        std::uint64_t uid;
+        unsigned revision;
+        Matrix4 model;
+        /// The box round the mesh's vertices, object space.
+        Vector3 boundsMin, boundsMax;
+    };
     GpuMesh& Mesh(const MeshGeometry& geometry);
     void DrawShadows(const RenderView& view, const Environment& env, Matrix4& lightViewProj);
+    /// Whether the shadow map drawn last still shows these casters under this light: none
+    /// came or went, and none moved any point by more than `tolerance` metres.
+    bool ShadowMapHolds(const Matrix4& lightViewProj, const std::vector<ShadowCaster>& casters, float tolerance) const;
     void DrawSky(const RenderView& view, const Environment& env);
     void DrawInstances(const MeshGeometry& geometry, const float* data, int count);
     void BindInstanceData(const float* data, int count);
@@ -47,7 +59,8 @@ private:
     unsigned quadVao_ = 0, quadBuffer_ = 0, particleBuffer_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<float> scratch_;
-    std::uint64_t shadowHash_ = 0;
+    std::vector<ShadowCaster> shadowCasters_;
+    Matrix4 shadowLightViewProj_{1.0f};
     bool shadowValid_ = false;
 };
 

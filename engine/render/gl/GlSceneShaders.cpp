@@ -28,8 +28,9 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
+// An instance's colours are the same at every vertex: flat, they cost no interpolation.
+flat out vec4 vColor;
+flat out vec4 vEmission;
 out vec4 vLight;
 void main() {
     mat4 model = InstanceModel();
@@ -49,8 +50,8 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 in vec4 vLight;
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
@@ -89,7 +90,10 @@ void main() {
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        float sun = max(dot(n, uToSun), 0.0) * Shadow(n);
+        // Faces turned from the sun need no shadow lookup; the software renderer skips the
+        // taps wherever a whole block of pixels is turned away.
+        float sun = max(dot(n, uToSun), 0.0);
+        if (sun > 0.0) sun *= Shadow(n);
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         vec3 toEye = normalize(uEye - vWorld);
         vec3 halfway = normalize(toEye + uToSun);
@@ -116,9 +120,9 @@ void main() {
 }
 )";
 
+// Only depth is kept: no colour to work out per texel.
 const char* const kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(

@@ -22,7 +22,8 @@ layout(location = 4) in vec2 aHalf;
 layout(location = 5) in vec4 aParams;
 uniform mat4 uMatrix;
 out vec2 vUv;
-out vec4 vColor;
+// A quad has one colour at all four corners: flat costs no interpolation.
+flat out vec4 vColor;
 out vec2 vLocal;
 flat out vec2 vHalf;
 flat out vec4 vParams;
@@ -38,7 +39,7 @@ void main() {
 
 const char* kFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalf;
 flat in vec4 vParams;
@@ -240,9 +241,10 @@ void GlUiRenderer::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    // A fresh buffer of just this batch: the software renderer clears every buffer it makes,
+    // so orphaning the whole batch's room would clear megabytes each flush.
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(float));
-    glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * kFloatsPerVertex * sizeof(float), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
     const auto quads = static_cast<GLsizei>(vertices_.size() / (4 * kFloatsPerVertex));
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

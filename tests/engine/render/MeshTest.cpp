@@ -64,12 +64,19 @@ TEST_F(EngineTest, MaterialsByNameAndRendererCopies) {
     m->SetColor("_EmissionColor", {0, 1, 0, 0.5f});
     EXPECT_GT(m->version(), before);
     EXPECT_EQ(m->GetColor("_EmissionColor"), Color(0, 1, 0, 0.5f));
+    // The quick accessors agree with the names, set either way.
+    EXPECT_EQ(m->emission(), Color(0, 1, 0, 0.5f));
+    m->SetColor("_Color", {0.2f, 0.3f, 0.4f, 1.0f});
+    EXPECT_EQ(m->color(), Color(0.2f, 0.3f, 0.4f, 1.0f));
+    m->SetColor(Color(1.0f));
+    EXPECT_EQ(m->GetColor("_Color"), Color(1.0f));
 
     // A copy of the tree shares its material until it asks for its own.
     GameObject* copy = Instantiate(box);
     auto* copyRenderer = copy->GetComponent<MeshRenderer>();
     EXPECT_EQ(copyRenderer->material(), renderer->material());
     Material* own = copyRenderer->MakeMaterialUnique(0);
+    EXPECT_EQ(own->emission(), Color(0, 1, 0, 0.5f)) << "a copy lost its colours";
     own->SetColor({1, 0, 0, 1});
     EXPECT_EQ(renderer->material()->color(), Color(1.0f));
     EXPECT_EQ(copyRenderer->MakeMaterialUnique(3), nullptr);
