@@ -17,6 +17,7 @@
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/TurnManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/Money.h"
 #include "src/game/PrefManager.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
@@ -29,6 +30,9 @@ float CurrentBid() {
     GameManager* director = GameManager::Instance();
     return director ? director->CurrentBid : 0.0f;
 }
+
+/// The highest bid plus one computer raise, on cents.
+float NextBid() { return Money::Cents(CurrentBid() + ItemsPriceCalculationHandler::AIBidIncrementalAmount()); }
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void AIHandler::TakeTurn() {
         if (ui->instructionBarCVG) ui->instructionBarCVG->SetAlpha(0.0f);
         ui->eventPanelisActive = true;
     }
-    const float target = CurrentBid() + ItemsPriceCalculationHandler::AIBidIncrementalAmount();
+    const float target = NextBid();
     if (currentBidAmount < target) {
         currentBidAmount = target;
         SetAndPlayVoiceOverSoud();
@@ -89,7 +93,7 @@ engine::Routine AIHandler::PlaceAIBidWithDelay(float /*amountToBid*/) {
         director->SetBidderAnimState(false, GetComponentInChildren<engine::Animator>());
     }
     SetAIBidAmountTxtRot();
-    const float target = CurrentBid() + ItemsPriceCalculationHandler::AIBidIncrementalAmount();
+    const float target = NextBid();
     if (currentBidAmount < target) currentBidAmount = target;
     if (TurnManager* turns = TurnManager::Instance()) turns->SetPlayerBiddingPanelStatus();
     if (AIBidManager* manager = AIBidManager::Instance())

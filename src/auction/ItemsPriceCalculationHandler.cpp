@@ -4,6 +4,7 @@
 
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/ItemPriceRangeGroupExtension.h"
+#include "src/game/Money.h"
 
 namespace bidtown {
 namespace {
@@ -61,14 +62,14 @@ void ItemsPriceCalculationHandler::CalculateBiddingRange(const AuctionGroup* auc
         itemGroupMinBiddingRange += (1.0f - p) * b;
         itemGroupTotalMarketValue += b;
     });
-    biddingStartPrice = itemGroupTotalMarketValue + itemGroupTotalMarketValue * -0.4f;
+    biddingStartPrice = Money::Cents(itemGroupTotalMarketValue + itemGroupTotalMarketValue * -0.4f);
 }
 
 void ItemsPriceCalculationHandler::CalculateItemSellingPrice(const AuctionGroup* auctionGroup) {
     ForEachItem(auctionGroup, [](AuctionItem& item) {
         float b = static_cast<float>(item.BaseMarketPrice());
         float s = GetPercentageForPriceRange(b, false);
-        item.SetItemSellingPrice((s + 1.0f) * b);
+        item.SetItemSellingPrice(Money::Cents((s + 1.0f) * b));
     });
 }
 

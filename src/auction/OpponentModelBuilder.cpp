@@ -152,27 +152,31 @@ TextLabel* LabelText(GameObject* go, const std::string& text, float size, Color 
     return label;
 }
 
+/// Width of the bid label, canvas units.
+constexpr float kLabelWidth = 300.0f;
+
 /// The bid label over the head: hidden until the bidder bids.
 void AddLabelCanvas(GameObject* root, const OpponentDefinition& o) {
     GameObject* canvasObject = GameObject::Create(OpponentModelBuilder::kLabelCanvas, root->transform(),
                                                   std::make_unique<RectTransform>());
     canvasObject->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::World);
-    static_cast<RectTransform*>(canvasObject->transform())->SetSizeDelta({360.0f, 130.0f});
+    static_cast<RectTransform*>(canvasObject->transform())->SetSizeDelta({kLabelWidth, 130.0f});
     canvasObject->transform()->SetLocalPosition({0.0f, Proportions(o).Top(o) + OpponentModelBuilder::kLabelClearance, 0.0f});
-    // 360 canvas units make a label about a metre wide, readable from the player's place.
+    // 300 canvas units make a label 0.9 m wide, readable from the player's place and narrow
+    // enough to fit between the highest bid and the minimap from the bidding view.
     canvasObject->transform()->SetLocalScale(Vector3(0.003f));
     canvasObject->AddComponent<PanelGroup>()->SetAlpha(0.0f);
 
-    GameObject* image = UiChild(OpponentModelBuilder::kLabelImage, canvasObject->transform(), {0.0f, 0.0f}, {360.0f, 130.0f});
+    GameObject* image = UiChild(OpponentModelBuilder::kLabelImage, canvasObject->transform(), {0.0f, 0.0f}, {kLabelWidth, 130.0f});
     // Readable from in front of the bidder until a bid turns it to the camera.
     image->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     auto* backing = image->AddComponent<Image>();
     backing->SetSprite("PanelSmall");
     backing->SetColor({0.08f, 0.10f, 0.14f, 0.88f});
-    LabelText(UiChild(OpponentModelBuilder::kLabelTitle, image->transform(), {0.0f, 36.0f}, {340.0f, 40.0f}), "BID", 30.0f,
+    LabelText(UiChild(OpponentModelBuilder::kLabelTitle, image->transform(), {0.0f, 36.0f}, {kLabelWidth - 20.0f, 40.0f}), "BID", 30.0f,
               {0.98f, 0.70f, 0.25f, 1.0f});
-    // Wide enough for "$457.80002!" at this size.
-    LabelText(UiChild(OpponentModelBuilder::kLabelAmount, image->transform(), {0.0f, -18.0f}, {340.0f, 70.0f}), "$0", 40.0f,
+    // Wide enough for "$10501.45!" at this size.
+    LabelText(UiChild(OpponentModelBuilder::kLabelAmount, image->transform(), {0.0f, -18.0f}, {kLabelWidth - 20.0f, 70.0f}), "$0", 40.0f,
               Color(1.0f))
         ->SetBold(true);
 }

@@ -31,9 +31,9 @@ public:
     static constexpr const char* kLabelImage = "aiBidAmountImgContainer";
     static constexpr const char* kLabelTitle = "aiBidAmountTitleTxt";
     static constexpr const char* kLabelAmount = "aiBidAmountTxt";
-    /// Height of the label's centre above the top of the head, metres: low enough that from the
-    /// bidding view the label stays under the highest-bid card.
-    static constexpr float kLabelClearance = 0.3f;
+    /// Height of the label's centre above the top of the head, metres: the label (0.39 high)
+    /// just clears the head, and from the bidding view stays under the clock in the corner.
+    static constexpr float kLabelClearance = 0.18f;
 };
 
 }  // namespace bidtown

@@ -11,6 +11,7 @@
 #include "src/auction/TurnManager.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/Money.h"
 #include "src/game/PrefManager.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/UIManager.h"
@@ -32,17 +33,17 @@ void PlayerBidding::SetPlayerBid(AuctionManager& auction, bool isIncreasingBid) 
     const int step = auction.bidIncrementThreshold;
     if (isIncreasingBid) {
         auction.bidIncrement = std::min(auction.bidIncrement + step, auction.playerMaxBidIncrementAmount);
-        auction.bidAmount = std::min(auction.bidAmount + step, highest + auction.playerMaxBidIncrementAmount);
+        auction.bidAmount = Money::Cents(std::min(auction.bidAmount + step, highest + auction.playerMaxBidIncrementAmount));
     } else {
         auction.bidIncrement = std::max(auction.bidIncrement - step, auction.playerMinBidIncrementAmount);
-        auction.bidAmount = std::max(auction.bidAmount - step, highest + auction.playerMinBidIncrementAmount);
+        auction.bidAmount = Money::Cents(std::max(auction.bidAmount - step, highest + auction.playerMinBidIncrementAmount));
     }
     ShowProposal(auction);
 }
 
 void PlayerBidding::ResetProposal(AuctionManager& auction) {
     auction.bidIncrement = auction.playerMinBidIncrementAmount;
-    auction.bidAmount = PlaceBidOnGroupCommand::PublishedBid() + auction.bidIncrementThreshold;
+    auction.bidAmount = Money::Cents(PlaceBidOnGroupCommand::PublishedBid() + auction.bidIncrementThreshold);
     ShowProposal(auction);
 }
 

@@ -17,6 +17,9 @@ struct GameLayers {
     /// Surfaces an item may not be dropped at (the pawn shop's counter): looking at one hides
     /// the drop button.
     static constexpr int kNoDropSurface = 12;
+    /// The character model standing in for the player at an auction: the player's own camera
+    /// leaves it out, as the bidding view looks on from just behind its head.
+    static constexpr int kOwnBody = 13;
 
     /// The bit of one layer in a layer mask.
     static constexpr unsigned Bit(int layer) { return 1u << layer; }

@@ -15,6 +15,7 @@
 #include "src/tutorial/InstructionManager.h"
 #include "src/tutorial/TutorialFader.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
+#include "src/ui/ItemSellingPanelUI.h"
 #include "src/ui/UIManager.h"
 
 namespace bidtown {
@@ -331,9 +332,12 @@ void TutorialManager::SetTutorialCompletedStatus() {
 }
 
 Transform* TutorialManager::FirstItemSellButton() const {
-    Transform* content = Hub().itemSellingPanelContent.Get();
-    if (!content || content->childCount() == 0) return nullptr;
-    return content->GetChild(0)->Find("itemSellBtn");
+    UIManager& ui = Hub();
+    // The dealer's panel fills its rows as it opens; a step reached another way fills them here.
+    if (ui.itemSellingPanelUIs.empty()) ui.SetItemPanelView();
+    for (const Ref<ItemSellingPanelUI>& row : ui.itemSellingPanelUIs)
+        if (row && row->itemSellBtn) return row->itemSellBtn->transform();
+    return nullptr;
 }
 
 // Called from outside the step table
@@ -368,8 +372,9 @@ void TutorialManager::OnTutorialCompletedContinueBtn() {
     Show(tutorialBoundaryCol, false);
     Show(vehicleStopMarks[1], false);
     SetInteractable(ui.auctionsBtn, true);
-    Show(ui.itemSellingPanel, false);
     SetInteractable(ui.itemSellingPanelCloseBtn, true);
+    // Closed as its own close button does, so the walking controls and the view come back.
+    ui.SetItemSellingActiveState(false);
     if (ui.instructionBarCVG) ui.instructionBarCVG->SetAlpha(1.0f);
     if (director) director->StartInstructionBarRoutine();
     Show(ui.alertIcon, true);

@@ -23,6 +23,9 @@ void TutorialPawnShopTrigger::OnTriggerEnter(Collider* other) {
         if (director->IsInsideVehicle) InstructionManager::onGeneralInstructionNextStep.Raise(kAtPawnShopInstruction, false);
         return;
     }
+    // Once: the volume stays on, as the instruction after the tutorial needs it.
+    if (stoppedForTutorial) return;
+    stoppedForTutorial = true;
     StartRoutine(StopVehicleWithDelay(other));
     if (director) director->hasReachedPawnShop = true;
 }
@@ -33,7 +36,6 @@ Routine TutorialPawnShopTrigger::StopVehicleWithDelay(Ref<Collider> other) {
     if (VehicleController* controller = body ? body->GetComponent<VehicleController>() : nullptr)
         controller->StopAutomatically();
     TutorialManager::onTutorialNextStep.Raise(0, true);
-    gameObject()->SetActive(false);
 }
 
 }  // namespace bidtown

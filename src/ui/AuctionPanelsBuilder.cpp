@@ -267,7 +267,8 @@ void BuildStartCountdown(Transform* canvas, UIManager& hub) {
 // Bidding screen
 
 void BuildHighestBid(GameObject* screen, UIManager& hub) {
-    // Wide enough for a bid such as "10501.4" or "501.40002" beside the icon.
+    // Wide enough for a bid such as "10501.45" beside the icon, and with the timer flush under it
+    // wide enough to cover the compass and its markers' distances.
     Image* pill = T::Pill(screen, {.name = "HighestBidCard", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
                                    .position = {0.0f, -T::kEdge}, .size = Vector2(720.0f, 200.0f), .color = kSolidNight,
                                    .raycastTarget = false});
@@ -283,11 +284,11 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
                                 T::TextStyle::Title);
 
     GameObject* timer = UIBuilder::Object(screen, {.name = "timerBarPanel", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                                   .position = {0.0f, -(T::kEdge + 200.0f + T::kGap)}, .size = Vector2(620.0f, 60.0f)});
+                                                   .position = {0.0f, -(T::kEdge + 200.0f)}, .size = Vector2(720.0f, 60.0f)});
     hub.timerBarPanel = timer;
     Image* back = T::Pill(timer, {.name = "TimerBack", .anchor = Anchor::Stretch, .color = kSolidNight, .raycastTarget = false});
     hub.timerFiller = T::Bar(back, {.name = "timerFiller", .anchor = Anchor::Left, .position = {16.0f, 0.0f},
-                                    .size = Vector2(480.0f, 30.0f)});
+                                    .size = Vector2(580.0f, 30.0f)});
     hub.timerFiller->SetFillAmount(1.0f);
     hub.timerValueTxt = T::Text(back, {.name = "timerValueTxt", .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
                                        .position = {-18.0f, 0.0f}, .size = Vector2(100.0f, 50.0f), .text = "10s",

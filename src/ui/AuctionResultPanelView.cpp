@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/platform/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -18,6 +17,7 @@
 #include "src/auction/TurnManager.h"
 #include "src/audio/SoundManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/Money.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/ui/AuctionFinishPanelUI.h"
 #include "src/ui/UIManager.h"
@@ -71,7 +71,7 @@ void FillRow(UIManager& hub, AuctionFinishPanelUI& row, Bidder& bidder, int i) {
     }
     if (row.bidderAvatarImg) row.bidderAvatarImg->SetSprite(avatar);
     SetText(row.bidderName, won ? "<b>" + name + "</b>" : name);
-    SetText(row.bidderProfitInfoTxt, won ? Winner("+" + NumberText::Format(ItemsPriceCalculationHandler::ItemsTotalProfit())) : "0");
+    SetText(row.bidderProfitInfoTxt, won ? Winner("+" + Money::Text(ItemsPriceCalculationHandler::ItemsTotalProfit())) : "0");
     const std::string rank = std::to_string(i + 1);
     SetText(row.bidderPositionTxt, won ? Winner(rank) : rank);
     SetShown(row.winnerShinerImg, won);

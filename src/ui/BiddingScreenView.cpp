@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/platform/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -18,6 +17,7 @@
 #include "src/auction/TurnManager.h"
 #include "src/audio/SoundManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/Money.h"
 #include "src/ui/OpponentsPanelUI.h"
 #include "src/ui/UIManager.h"
 
@@ -58,7 +58,7 @@ void BiddingScreenView::ShowPlayerBiddingPanel(bool activeState) {
 }
 
 void BiddingScreenView::UpdatePlayerBidingAmountTxt(float currentBidAmount, int bidIncrement) {
-    if (hub_.currentBidTxt) hub_.currentBidTxt->SetText(NumberText::Format(currentBidAmount));
+    if (hub_.currentBidTxt) hub_.currentBidTxt->SetText(Money::Text(currentBidAmount));
     if (hub_.bidIncrementTxt) hub_.bidIncrementTxt->SetText(std::to_string(bidIncrement));
 }
 
@@ -122,7 +122,7 @@ void BiddingScreenView::SetBidAmountTxtView(PanelGroup* bidAmountContainerCanvas
         if (bidAmountTxt) bidAmountTxt->SetText("I am out");
         hub_.StartRoutine(SetBidAmountDeactiveIfCannotBid(Ref<PanelGroup>(bidAmountContainerCanvasGroup)));
     } else if (bidAmountTxt) {
-        bidAmountTxt->SetText("$" + NumberText::Format(amountToShow) + "!");
+        bidAmountTxt->SetText("$" + Money::Text(amountToShow) + "!");
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/platform/NumberText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "src/auction/AuctionItem.h"
+#include "src/game/Money.h"
 
 using namespace engine;
 
@@ -16,10 +16,6 @@ namespace {
 void SetText(const Ref<TextLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
-
-/// Dollars to the cent: single-precision valuation leaves noise past them (1400 x 1.2 is
-/// 1680.0001), which a price tag should not show.
-std::string Dollars(float amount) { return NumberText::Format(NumberText::Round(amount, 2)); }
 
 }  // namespace
 
@@ -37,9 +33,9 @@ void ItemSellingPanelUI::SetItem(AuctionItem& shown) {
     }
     SetText(itemName, shown.ItemName());
     SetText(marketValueAmountTxt, "$" + std::to_string(shown.BaseMarketPrice()));
-    SetText(sellingValueAmountTxt, "$" + Dollars(shown.ItemSellingPrice()));
+    SetText(sellingValueAmountTxt, "$" + Money::Text(shown.ItemSellingPrice()));
     const float profit = shown.ItemSellingPrice() - static_cast<float>(shown.BaseMarketPrice());
-    SetText(profitAmountTxt, std::string(" Profit: $<color=") + kProfitColor + ">" + Dollars(profit) + "</color>");
+    SetText(profitAmountTxt, std::string(" Profit: $<color=") + kProfitColor + ">" + Money::Text(profit) + "</color>");
 }
 
 }  // namespace bidtown

@@ -61,7 +61,7 @@ void PlayerRigBuilder::BuildOutputCamera(PlayerRigResult& rig) {
     rig.outputCamera->fieldOfView = 65.0f;
     rig.outputCamera->nearClipPlane = 0.1f;
     rig.outputCamera->farClipPlane = 900.0f;
-    rig.outputCamera->cullingMask = ~GameLayers::Bit(GameLayers::kHeldItem);
+    rig.outputCamera->cullingMask = ~(GameLayers::Bit(GameLayers::kHeldItem) | GameLayers::Bit(GameLayers::kOwnBody));
     rig.rig = output->AddComponent<CameraRig>();
     // Start where the walking view is, so the first frame needs no cut.
     output->transform()->SetPositionAndRotation(rig.walkingView->transform()->position(), rig.walkingView->transform()->rotation());
@@ -80,7 +80,11 @@ GameObject* PlayerRigBuilder::BuildCharacterModelTemplate() {
     return WorldKit::Template("PlayerCharacterModel", [](GameObject* root) {
         GameObject* body = WorldKit::Node("Body", root->transform());
         BuildFigure(body->transform());
-        // Behind the shoulder; the bidding zoom moves it in and out.
+        body->SetLayer(GameLayers::kOwnBody);
+        for (int i = 0; i < body->transform()->childCount(); ++i)
+            body->transform()->GetChild(i)->gameObject()->SetLayer(GameLayers::kOwnBody);
+        // Just behind the head, looking past it: the player's camera leaves the body out. The
+        // bidding zoom moves the mount in and out.
         GameObject* mount = WorldKit::Node("BidCamMount", root->transform(), {0.0f, 1.52f, -1.22f}, {8.0f, 0.0f, 0.0f});
         auto* view = mount->AddComponent<VirtualCamera>();
         view->priority = 15;

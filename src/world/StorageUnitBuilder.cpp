@@ -61,10 +61,11 @@ Transform* BuildDoor(Transform* unit, const StorageUnitStyle& style) {
 }
 
 Transform* BuildOpponentsHolder(Transform* unit, Vector3 startPoint) {
-    GameObject* holder = WorldKit::Node("OpponentsHolder", unit, {0.0f, 0.0f, -1.2f});
-    // Either side of the way in, turned towards the player at the start point.
+    GameObject* holder = WorldKit::Node("OpponentsHolder", unit, {0.0f, 0.0f, -0.3f});
+    // Either side of the door, turned towards the player at the start point: from the bidding
+    // view their labels stand between the highest bid's card and the screen's corners.
     for (int i = 0; i < 2; ++i) {
-        const Vector3 at{i == 0 ? -1.5f : 1.5f, 0.0f, -1.2f};
+        const Vector3 at{i == 0 ? -2.3f : 2.3f, 0.0f, -0.3f};
         const Vector3 look = startPoint - at;
         const float yaw = glm::degrees(std::atan2(look.x, look.z));
         WorldKit::Node("OpponentPlace" + std::to_string(i + 1), holder->transform(), {at.x, 0.0f, 0.0f}, {0.0f, yaw, 0.0f});

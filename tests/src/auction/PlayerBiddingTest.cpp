@@ -1,3 +1,6 @@
+#include <regex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "BiddingFixture.h"
@@ -174,6 +177,34 @@ TEST_F(PlayerBiddingTest, AWholeAuctionRunsToItsResult) {
             << "a lost unit is recorded apart, so it is never rebuilt";
         EXPECT_TRUE(turns->bidders.empty()) << "the bidders are cleared after the result panel";
         EXPECT_FALSE(turns->PlayerIsHavingFinalTurn());
+    }
+}
+
+// Lots whose raises are not whole dollars (a fifth of 40% of the value): every amount the
+// bidding screen shows stays on cents through a whole auction, and the highest bid's label
+// reads back as the bid the director holds.
+TEST_F(PlayerBiddingTest, AmountsShownDuringAnAuctionStayOnCents) {
+    const std::regex cents(R"(\$?\d+(\.\d\d?)?!?)");
+    for (const std::initializer_list<std::int32_t>& lot : {std::initializer_list<std::int32_t>{1185, 433},
+                                                           std::initializer_list<std::int32_t>{2468, 77, 391}}) {
+        TearDown();
+        SetUp();
+        MakeAuction(lot, 100000);
+        first->maxBidAmount = 1e5f;
+        second->maxBidAmount = 1e5f;
+        turns->playerNotLastTurn = true;
+        turns->StartPlayerTurn();
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 60 * 120 && !ResultShown(); ++frame) {
+            Frames(1);
+            if (BidControlsOn() && !turns->AuctionIsCompleted && Highest() < 6000.0f) auction->PlacePlayerBid();
+            shown.insert(hub->highestBidTxt->text());
+            shown.insert(hub->currentBidTxt->text());
+            EXPECT_EQ(Highest(), director->CurrentBid) << "the label no longer reads back as the bid";
+            if (Highest() >= 6000.0f) break;
+        }
+        for (const std::string& text : shown)
+            EXPECT_TRUE(std::regex_match(text, cents)) << "\"" << text << "\" is not an amount in cents";
     }
 }
 

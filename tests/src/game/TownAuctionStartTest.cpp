@@ -4,9 +4,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "src/auction/AIHandler.h"
 #include "src/auction/AuctionGroup.h"
@@ -100,6 +104,38 @@ TEST_F(TownAuctionStartTest, ChoosingAreaOneAndStartingPlacesTheLotOpponentsDoor
     Seconds(4.0f);
     EXPECT_FALSE(director.IsNotAuctionStarted);
     for (const auto& opponent : director.aiHandlers) EXPECT_TRUE(opponent->gameObject()->activeSelf());
+}
+
+// From the bidding view, once the zoom is back out, each rival's label stands clear of the
+// highest bid's card, the timer under it and the minimap, so the amount it shows can be read.
+TEST_F(TownAuctionStartTest, FromTheBiddingViewTheRivalsLabelsStandClearOfTheScreensReadOuts) {
+    GameManager& director = *GameManager::Instance();
+    StartAuctionInFirstArea();
+    Seconds(8.0f);
+    UIManager& ui = *UIManager::Instance();
+    ASSERT_TRUE(ui.biddingScreenUI->activeInHierarchy());
+    const Camera* camera = CameraRig::Find()->OutputCamera();
+    const auto overlaps = [](const UIRect& a, const UIRect& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    const UIRect card = RectTransform::Of(ui.highestBidTxt->transform()->parent()->gameObject())->ScreenRect();
+    const UIRect timer = RectTransform::Of(ui.timerBarPanel.Get())->ScreenRect();
+    const UIRect minimap = RectTransform::Of(ui.navHudCanvasGO->transform()->Find("Minimap")->gameObject())->ScreenRect();
+    ASSERT_EQ(director.aiHandlers.size(), 2u);
+    for (const auto& rival : director.aiHandlers) {
+        rival->SetAIBidAmountTxtRot();
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Vector3& corner : RectTransform::Of(rival->aiBidAmountImgContainer->gameObject())->WorldCorners()) {
+            const Vector3 p = camera->WorldToScreenPoint(corner);
+            ASSERT_GT(p.z, 0.0f) << rival->name() << "'s label is behind the camera";
+            low = glm::min(low, Vector2(p));
+            high = glm::max(high, Vector2(p));
+        }
+        const UIRect label{low.x, low.y, high.x - low.x, high.y - low.y};
+        EXPECT_FALSE(overlaps(label, card)) << rival->name() << "'s label is under the highest bid";
+        EXPECT_FALSE(overlaps(label, timer)) << rival->name() << "'s label is under the timer";
+        EXPECT_FALSE(overlaps(label, minimap)) << rival->name() << "'s label is under the minimap";
+    }
 }
 
 TEST_F(TownAuctionStartTest, AnAuctionThePlayerSitsOutIsLostAndLeavesOnlyThePawnShopMarked) {

@@ -5,13 +5,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "src/auction/AuctionGroup.h"
+#include "src/auction/ItemFactory.h"
+#include "src/auction/ItemsPriceCalculationHandler.h"
+#include "src/core/GameTags.h"
+#include "src/game/InventoryManager.h"
+#include "src/tutorial/TutorialPawnShopTrigger.h"
 #include "src/ui/AuctionAreaSelectionPanelUI.h"
+#include "src/ui/ItemSellingPanelUI.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
@@ -270,6 +278,63 @@ TEST_F(TutorialStepsTest, ACompletedTutorialDoesNothingAtStepZero) {
     Go(4);
     EXPECT_EQ(tutorial->SpawnedTutorialFaderClone(), nullptr);
     EXPECT_EQ(GameManager::Instance()->instructionTxtStr, InstructionManager::Instance()->generalInstructionTxtStrs[0]);
+}
+
+// The selling step points at the first row's sell button whether the dealer's panel filled its
+// rows or the step came first; the closing screen's button then closes the panel as its own
+// close button does, giving the walking controls back.
+TEST_F(TutorialStepsTest, TheSellStepPointsAtTheFirstSellButtonAndTheEndClosesThePanel) {
+    for (bool panelOpened : {true, false}) {
+        SCOPED_TRACE(panelOpened ? "the dealer opened the panel" : "the step came first");
+        TearDown();
+        SetUp();
+        AuctionGroup* lot = ItemFactory::CreateItemGroup("ItemsGroup1");
+        ItemsPriceCalculationHandler::CalculateItemSellingPrice(lot);
+        for (const auto& item : lot->AuctionItems()) director->inventoryManager->AddItems(item.Get());
+        Go(12);
+        if (panelOpened) ui->SetItemSellingActiveState(true);
+        Go(13);
+        ASSERT_FALSE(ui->itemSellingPanelUIs.empty());
+        ASSERT_TRUE(tutorial->SpawnedTutorialFaderClone()) << "no overlay on the sell button";
+        EXPECT_EQ(tutorial->SpawnedTutorialFaderClone()->transform()->parent(),
+                  ui->itemSellingPanelUIs[0]->itemSellBtn->transform());
+
+        ui->SetItemSellingActiveState(true);
+        Go(15);
+        tutorial->OnTutorialCompletedContinueBtn();
+        Frames(1);
+        EXPECT_FALSE(Shown(ui->itemSellingPanel));
+        EXPECT_TRUE(Shown(ui->navHudCanvasGO));
+        EXPECT_TRUE(ui->fpControlCV->interactable() && ui->fpControlCV->blocksRaycasts()) << "the player cannot walk on";
+        EXPECT_FALSE(ui->eventPanelisActive);
+    }
+}
+
+// The volume in front of the pawn shop stops the truck once in the tutorial and stays on, so
+// straight after the tutorial it tells the driver to get out at the shop.
+TEST_F(TutorialStepsTest, ThePawnShopVolumeOutlivesTheTutorialsStop) {
+    auto* shop = director->pawnShopEntranceCol->GetComponentInChildren<TutorialPawnShopTrigger>(true);
+    ASSERT_NE(shop, nullptr);
+    GameObject* truck = GameObject::Create("TestTruck");
+    truck->SetTag(GameTags::kVehicle);
+    Collider* body = truck->AddComponent<BoxCollider>();
+    Go(11);
+    shop->OnTriggerEnter(body);
+    Seconds(0.3f);
+    EXPECT_EQ(tutorial->tutorialStepIndex, 12);
+    shop->OnTriggerEnter(body);
+    Seconds(0.3f);
+    EXPECT_EQ(tutorial->tutorialStepIndex, 12) << "the tutorial's stop is made once";
+
+    Go(15);
+    tutorial->OnTutorialCompletedContinueBtn();
+    Frames(1);
+    EXPECT_TRUE(shop->gameObject()->activeInHierarchy()) << "the volume went off with the tutorial";
+    director->IsInsideVehicle = true;
+    InstructionManager::onGeneralInstructionNextStep.Raise(5, false);
+    shop->OnTriggerEnter(body);
+    EXPECT_EQ(director->instructionTxtStr,
+              InstructionManager::Instance()->generalInstructionTxtStrs[TutorialPawnShopTrigger::kAtPawnShopInstruction]);
 }
 
 }  // namespace

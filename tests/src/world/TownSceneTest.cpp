@@ -12,6 +12,7 @@
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/TextLabel.h"
 #include "src/auction/ItemGroupLibrary.h"
@@ -169,6 +170,12 @@ TEST_F(TownSceneTest, TagsLayersAndCamerasAreThoseTheGameTests) {
     // The character model's second child is the bidding camera's mount; the player's is its body.
     EXPECT_EQ(d.playerCharacterModelTemplate->transform()->GetChild(1)->gameObject()->name(), "BidCamMount");
     EXPECT_EQ(r.player->transform()->GetChild(1)->gameObject()->name(), "PlayerBody");
+    // The bidding view sits just behind the model's head: the player's camera draws none of the
+    // model, or the lot would be hidden behind its back.
+    const auto parts = d.playerCharacterModelTemplate->GetComponentsInChildren<MeshRenderer>(true);
+    ASSERT_FALSE(parts.empty());
+    for (const MeshRenderer* part : parts)
+        EXPECT_FALSE(d.fpsCam->DrawsLayer(part->gameObject()->layer())) << part->gameObject()->name() << " blocks the view";
 }
 
 TEST_F(TownSceneTest, AFreshTownGivesTheStartingCashLevelOneAndPlaysItsMusic) {
