@@ -14,6 +14,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/world/BuildList.h"
 #include "src/world/TownRecord.h"
@@ -30,6 +31,7 @@ void Fresh() {
     std::filesystem::remove_all(dir);
     DataFolder::SetOverride(dir);
     bidtown::ItemGroupLibrary::RegisterAll();
+    bidtown::OpponentLibrary::RegisterAll();
     bidtown::BuildList::Register();
 }
 
@@ -51,7 +53,12 @@ void BM_TownSecondOfDriving(benchmark::State& state) {
     Fresh();
     LoadTown();
     HeadlessRunner::RunFrames(30);
-    VehicleController* truck = bidtown::GameManager::Instance()->VehicleController();
+    auto* director = bidtown::GameManager::Instance();
+    if (!director || !director->VehicleController()) {
+        state.SkipWithError("the town did not start");
+        return;
+    }
+    VehicleController* truck = director->VehicleController();
     for (auto* button : {&truck->gasButton, &truck->leftButton}) {
         auto* held = GameObject::Create("Button")->AddComponent<VehicleButton>();
         held->SetHeld(true);
