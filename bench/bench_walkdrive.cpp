@@ -18,6 +18,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/InputState.h"
 #include "src/auction/ItemGroupLibrary.h"
+#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/world/BuildList.h"
@@ -40,6 +41,7 @@ void StartTown(bool tutorialDone) {
     PlayerPrefs::DeleteAll();
     PrefManager::SetIsTutorialCompleted(tutorialDone ? 1 : 0);
     ItemGroupLibrary::RegisterAll();
+    OpponentLibrary::RegisterAll();
     BuildList::Register();
     HeadlessRunner::SetFrameTime(1.0f / 60.0f);
     SceneManager::LoadScene("Town");

@@ -96,7 +96,8 @@ private:
     bool started_ = false;
     bool awakening_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not
-    int updateSlot_ = -1;
+    /// Its places in the FixedUpdate, Update and LateUpdate lists while live; -1 outside them.
+    int callSlots_[3] = {-1, -1, -1};
     int routineCount_ = 0;
     /// Which of FixedUpdate, Update and LateUpdate its class overrides (FrameCall bits); all
     /// until AddComponent knows the class, so the frame loop calls nobody's empty ones.

@@ -14,11 +14,20 @@
 namespace engine {
 namespace {
 
+/// One of the per-frame calls: the live components whose class overrides it, in the order they
+/// were enabled. Emptied slots are null until the end of the frame, so a pass can run while
+/// its callbacks enable and disable components.
+struct CallList {
+    std::vector<Component*> members;
+    bool hasHoles = false;
+};
+
+/// The FrameCall bits, in the order of the lists.
+constexpr unsigned char kCallBits[] = {1, 2, 4};
+
 struct LifecycleState {
-    /// Components that get FixedUpdate / Update / LateUpdate; emptied slots are null until
-    /// the end of the frame.
-    std::vector<Component*> live;
-    bool liveHasHoles = false;
+    CallList calls[3];
+    std::size_t liveCount = 0;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
@@ -34,13 +43,15 @@ LifecycleState& L() {
     return state;
 }
 
+/// Runs one per-frame call over its list as it stood when the pass began: components enabled
+/// meanwhile wait for the next pass, ones disabled or destroyed meanwhile are skipped.
 template <class F>
-void ForEachLive(F&& call) {
-    auto& live = L().live;
-    const std::size_t count = live.size();
+void RunCallList(int which, F&& call) {
+    auto& members = L().calls[which].members;
+    const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live[i];
-        if (c && c->isActiveAndEnabled()) call(c);
+        Component* c = members[i];
+        if (c) call(c);
     }
 }
 
@@ -86,9 +97,13 @@ void Lifecycle::Activate(Component* c) {
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;
     HierarchyRevision::BumpFor(go);
-    auto& live = L().live;
-    c->updateSlot_ = static_cast<int>(live.size());
-    live.push_back(c);
+    for (int k = 0; k < 3; ++k) {
+        if (!(c->frameCalls_ & kCallBits[k])) continue;
+        auto& members = L().calls[k].members;
+        c->callSlots_[k] = static_cast<int>(members.size());
+        members.push_back(c);
+    }
+    ++L().liveCount;
     if (!c->started_) L().pendingStarts.emplace_back(c);
     c->OnEnable();
 }
@@ -97,11 +112,13 @@ void Lifecycle::Deactivate(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
     HierarchyRevision::BumpFor(c->gameObject_);
-    if (c->updateSlot_ >= 0) {
-        L().live[c->updateSlot_] = nullptr;
-        L().liveHasHoles = true;
-        c->updateSlot_ = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (c->callSlots_[k] < 0) continue;
+        L().calls[k].members[c->callSlots_[k]] = nullptr;
+        L().calls[k].hasHoles = true;
+        c->callSlots_[k] = -1;
     }
+    --L().liveCount;
     RoutineScheduler::StopAll(c);
     c->OnDisable();
 }
@@ -233,34 +250,36 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::FixedUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_ && (c->frameCalls_ & 1)) c->FixedUpdate();
+    RunCallList(0, [](Component* c) {
+        if (c->started_) c->FixedUpdate();
     });
 }
 
 void Lifecycle::Update() {
-    ForEachLive([](Component* c) {
-        if (c->started_ && (c->frameCalls_ & 2)) c->Update();
+    RunCallList(1, [](Component* c) {
+        if (c->started_) c->Update();
     });
 }
 
 void Lifecycle::LateUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->started_ && (c->frameCalls_ & 4)) c->LateUpdate();
+    RunCallList(2, [](Component* c) {
+        if (c->started_) c->LateUpdate();
     });
 }
 
 void Lifecycle::ReleaseDestroyed() {
     LifecycleState& s = L();
-    if (s.liveHasHoles) {
+    for (int k = 0; k < 3; ++k) {
+        CallList& list = s.calls[k];
+        if (!list.hasHoles) continue;
         std::size_t out = 0;
-        for (Component* c : s.live) {
+        for (Component* c : list.members) {
             if (!c) continue;
-            c->updateSlot_ = static_cast<int>(out);
-            s.live[out++] = c;
+            c->callSlots_[k] = static_cast<int>(out);
+            list.members[out++] = c;
         }
-        s.live.resize(out);
-        s.liveHasHoles = false;
+        list.members.resize(out);
+        list.hasHoles = false;
     }
     // Freeing may destroy more (a destructor that ends a scene); loop until quiet. The routine
     // frames of the dead go first, while the components their locals may touch still exist.
@@ -281,8 +300,6 @@ void Lifecycle::Reset() {
     ReleaseDestroyed();
 }
 
-std::size_t Lifecycle::LiveCount() {
-    return std::count_if(L().live.begin(), L().live.end(), [](Component* c) { return c != nullptr; });
-}
+std::size_t Lifecycle::LiveCount() { return L().liveCount; }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     static void ReleaseDestroyed();
     static void Reset();
 
-    /// Components currently receiving Update.
+    /// Components that are live (enabled, on an active object of a live scene).
     static std::size_t LiveCount();
 
 private:

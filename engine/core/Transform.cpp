@@ -25,6 +25,7 @@ std::vector<std::unique_ptr<GameObject>>& Transform::SiblingList() const {
 void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     Transform* t = child->transform();
     t->parent_ = this;
+    t->MarkChainMoved();
     if (index < 0 || index > childCount()) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
 }
@@ -35,6 +36,7 @@ std::unique_ptr<GameObject> Transform::ReleaseChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->transform()->parent_ = nullptr;
+    owned->transform()->MarkChainMoved();
     return owned;
 }
 
@@ -145,8 +147,15 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Touched() {
     ++version_;
+    MarkChainMoved();
     // Bodies moved by physics and other scene objects leave the interface's layout alone.
     if (InInterface()) HierarchyRevision::BumpPlacement();
+}
+
+void Transform::MarkChainMoved() {
+    if (chainMoved_ == moveGeneration_) return;
+    chainMoved_ = moveGeneration_;
+    for (const auto& child : children_) child->transform()->MarkChainMoved();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,13 @@ public:
 
     /// Rises every time this transform's local placement is written; lets systems notice moves.
     unsigned version() const { return version_; }
+    /// The move generation in which this transform, or one of its ancestors, last moved or
+    /// changed parent.
+    std::uint64_t chainMoved() const { return chainMoved_; }
+    /// Ends the current move generation and returns its number. A transform has moved (itself
+    /// or through an ancestor) since a call that returned `g` exactly when chainMoved() > g, so
+    /// a system can skip the world placement of whatever did not, without walking up the tree.
+    static std::uint64_t NextMoveGeneration() { return moveGeneration_++; }
 
     /// A copy of this transform's own kind (RectTransform copies itself).
     virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
@@ -100,6 +108,9 @@ private:
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     /// The local placement or the place in the tree changed.
     void Touched();
+    /// Stamps this subtree with the current move generation. A transform already stamped with
+    /// it has its whole subtree stamped too, so repeated moves in one generation stop at once.
+    void MarkChainMoved();
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -107,6 +118,9 @@ private:
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     unsigned version_ = 0;
+    /// A new transform counts as moved in the generation it was made in.
+    std::uint64_t chainMoved_ = moveGeneration_;
+    static inline std::uint64_t moveGeneration_ = 1;
 };
 
 }  // namespace engine

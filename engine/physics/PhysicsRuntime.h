@@ -51,8 +51,8 @@ struct ColliderRuntime {
     Rigidbody* body = nullptr;
     /// Offset of the shape from the transform's origin, including the centre.
     btTransform lastPose;
-    /// The transform chain's versions when lastPose was taken (0: take it again).
-    std::uint64_t chainStamp = 0;
+    /// The move generation up to which lastPose is known to hold (0: take it again).
+    std::uint64_t placedThrough = 0;
     bool placed = false;
 };
 

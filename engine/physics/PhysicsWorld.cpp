@@ -35,15 +35,6 @@ btTransform ShapePose(const Collider* c, bool upright) {
 
 /// Changes when the transform or any ancestor is written (each write raises that transform's
 /// version) or the chain of parents changes. Far cheaper than the world pose it stands for.
-std::uint64_t ChainStamp(const Transform* t) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (; t; t = t->parent()) {
-        h = (h ^ reinterpret_cast<std::uintptr_t>(t)) * 1099511628211ull;
-        h = (h ^ t->version()) * 1099511628211ull;
-    }
-    return h | 1u;
-}
-
 bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
@@ -257,7 +248,7 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     }
     rt.object->setCollisionFlags(flags);
     rt.lastPose = ShapePose(c, c->IsCharacter());
-    rt.chainStamp = 0;
+    rt.placedThrough = 0;
     rt.object->setWorldTransform(rt.lastPose);
     rt.object->setInterpolationWorldTransform(rt.lastPose);
     // Triggers and characters must keep meeting resting bodies. A static rests, so a body asleep
@@ -434,13 +425,12 @@ void PhysicsWorld::SyncStructure() {
     for (VehicleController* v : vehicles_) v->Attach(*this);
 }
 
-void PhysicsWorld::PlaceStandalone(Collider* c) {
+void PhysicsWorld::PlaceStandalone(Collider* c, std::uint64_t generation) {
     ColliderRuntime* rt = c->runtime_.Get();
     if (!rt || !rt->object || !rt->inWorld) return;
     // A town's hundreds of static colliders never move: skip working out their poses.
-    const std::uint64_t stamp = ChainStamp(c->transform());
-    if (stamp == rt->chainStamp) return;
-    rt->chainStamp = stamp;
+    if (c->transform()->chainMoved() <= rt->placedThrough) return;
+    rt->placedThrough = generation;
     btTransform pose = ShapePose(c, c->IsCharacter());
     if (SameTransform(pose, rt->lastPose)) return;
     rt->lastPose = pose;
@@ -469,7 +459,8 @@ void PhysicsWorld::WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
 void PhysicsWorld::SyncPlacement() {
     SyncStructure();
     for (FixedJoint* j : std::vector(joints_)) j->Attach(*this);
-    for (Collider* c : colliders_) PlaceStandalone(c);
+    const std::uint64_t generation = Transform::NextMoveGeneration();
+    for (Collider* c : colliders_) PlaceStandalone(c, generation);
     for (Rigidbody* b : bodies_) {
         BodyRuntime& rt = *b->runtime_;
         btRigidBody* body = rt.body.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,7 +66,9 @@ public:
 
 private:
     void RebuildBody(Rigidbody* b);
-    void PlaceStandalone(Collider* c);
+    /// Moves the Bullet object of a standalone collider whose transform chain moved since it
+    /// was last placed; `generation` is the move generation this sync ends.
+    void PlaceStandalone(Collider* c, std::uint64_t generation);
     /// Wakes every body whose bounds meet the box from `lo` to `hi` (Bullet axes).
     void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
     void AddStandalone(Collider* c);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Instantiate.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
@@ -295,4 +298,76 @@ TEST_F(LifecycleTest, EveryOverriddenFrameCallRunsWhereverItIsDeclared) {
     EXPECT_EQ(late->lates, 3);
     EXPECT_EQ(hidden->updates, 3) << "a private override counts too";
     EXPECT_EQ(copy->updates, 3) << "a copy keeps its calls";
+}
+
+namespace {
+/// Notes its Start, Update and LateUpdate; `act` runs once, inside its next Update.
+struct Stepper : Component {
+    Stepper(std::string label, std::vector<std::string>* journal) : label(std::move(label)), journal(journal) {}
+    std::string label;
+    std::vector<std::string>* journal;
+    std::function<void()> act;
+    void Start() override { journal->push_back(label + ":Start"); }
+    void Update() override {
+        journal->push_back(label + ":U");
+        if (auto once = std::exchange(act, nullptr)) once();
+    }
+    void LateUpdate() override { journal->push_back(label + ":L"); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ChangesMadeDuringAPassTakeEffectWithoutSkippingOrRepeatingAnyone) {
+    struct Case {
+        const char* name;
+        /// Run by b inside its Update, given a, b and c in that order.
+        std::function<void(Stepper*, Stepper*, Stepper*)> act;
+        std::vector<std::string> thisFrame, nextFrame;
+    };
+    const std::vector<std::string> all = {"a:U", "b:U", "c:U", "a:L", "b:L", "c:L"};
+    const std::vector<Case> cases = {
+        {"destroy a later one", [](Stepper*, Stepper*, Stepper* c) { Destroy(c); },
+         {"a:U", "b:U", "a:L", "b:L"}, {"a:U", "b:U", "a:L", "b:L"}},
+        {"destroy an earlier one", [](Stepper* a, Stepper*, Stepper*) { Destroy(a->gameObject()); },
+         {"a:U", "b:U", "c:U", "b:L", "c:L"}, {"b:U", "c:U", "b:L", "c:L"}},
+        {"disable itself", [](Stepper*, Stepper* b, Stepper*) { b->SetEnabled(false); },
+         {"a:U", "b:U", "c:U", "a:L", "c:L"}, {"a:U", "c:U", "a:L", "c:L"}},
+        {"deactivate a later one's object", [](Stepper*, Stepper*, Stepper* c) { c->gameObject()->SetActive(false); },
+         {"a:U", "b:U", "a:L", "b:L"}, {"a:U", "b:U", "a:L", "b:L"}},
+        // Enabled again, a component joins the end of each pass from the next one that begins.
+        {"disable an earlier one and enable it again", [](Stepper* a, Stepper*, Stepper*) {
+             a->SetEnabled(false);
+             a->SetEnabled(true);
+         },
+         {"a:U", "b:U", "c:U", "b:L", "c:L", "a:L"}, {"b:U", "c:U", "a:U", "b:L", "c:L", "a:L"}},
+        {"disable a later one and enable it again", [](Stepper*, Stepper*, Stepper* c) {
+             c->SetEnabled(false);
+             c->SetEnabled(true);
+         },
+         {"a:U", "b:U", "a:L", "b:L", "c:L"}, all},
+        // A component made now starts next frame, before anyone's Update, and then runs last.
+        {"add a component", [this](Stepper*, Stepper* b, Stepper*) {
+             b->gameObject()->AddComponent<Stepper>("d", &journal);
+         },
+         {"a:U", "b:U", "c:U", "a:L", "b:L", "c:L"}, {"d:Start", "a:U", "b:U", "c:U", "d:U", "a:L", "b:L", "c:L", "d:L"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Stepper* steppers[3];
+        const char* labels[3] = {"a", "b", "c"};
+        for (int i = 0; i < 3; ++i) steppers[i] = GameObject::Create(labels[i])->AddComponent<Stepper>(labels[i], &journal);
+        Frames(1);
+        journal.clear();
+        Frames(1);
+        EXPECT_EQ(journal, all) << "in the order they were enabled";
+        steppers[1]->act = [&] { test.act(steppers[0], steppers[1], steppers[2]); };
+        journal.clear();
+        Frames(1);
+        EXPECT_EQ(journal, test.thisFrame);
+        journal.clear();
+        Frames(1);
+        EXPECT_EQ(journal, test.nextFrame);
+        for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects()) Destroy(root);
+        Frames(1);
+        journal.clear();
+    }
 }

@@ -354,6 +354,9 @@ TEST_F(PhysicsTest, AStaticColliderFollowsWhicheverAncestorMoves) {
     EXPECT_NEAR(hitZ(), 11.5f, 1e-3f) << "the collider's own object moved";
     door->transform()->SetParent(nullptr, false);
     EXPECT_NEAR(hitZ(), 9.5f, 1e-3f) << "taken out of the chain";
+    door->transform()->SetParent(unit->transform(), false);
+    area->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(hitZ(), 7.5f, 1e-3f) << "put back into the chain, which then moved again before the step";
 }
 
 }  // namespace testing_support
