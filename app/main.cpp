@@ -27,6 +27,7 @@
 #include "src/bot/AutoplaySession.h"
 #include "src/game/DirectorStateValues.h"
 #include "src/game/ProgressStateValues.h"
+#include "src/game/SavedDataCheck.h"
 #include "src/game/SellingStateValues.h"
 #include "src/tutorial/GuidanceStateValues.h"
 #include "src/ui/MenuStateValues.h"
@@ -91,7 +92,16 @@ int main(int argc, char** argv) {
     app.add_option("--until-level", goal.untilLevel, "Autoplay: stop at this level")->check(CLI::PositiveNumber);
     app.add_option("--auctions", goal.auctions, "Autoplay: stop after this many auctions")->check(CLI::PositiveNumber);
     app.add_option("--autoplay-out", autoplayOut, "Autoplay: write the JSON summary here instead of stdout")->type_name("FILE");
+    std::string checkDir;
+    app.add_option("--check-data", checkDir, "Check that DIR's preference store and save file parse, print what they hold as JSON, and quit")
+        ->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
+
+    if (!checkDir.empty()) {
+        const nlohmann::json report = bidtown::SavedDataCheck::Check(checkDir);
+        std::cout << report.dump(2) << "\n";
+        return report["ok"].get<bool>() ? 0 : 1;
+    }
 
     engine::Log::SetVerbose(verbose);
     if (seedOption->count() > 0) engine::Random::InitState(seed);

@@ -10,12 +10,23 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), frameCalls_(other.frameCalls_) {}
+namespace {
+std::size_t liveComponents = 0;
+}  // namespace
+
+Component::Component() { ++liveComponents; }
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), frameCalls_(other.frameCalls_) {
+    ++liveComponents;
+}
 
 Component::~Component() {
     RoutineScheduler::StopAll(this);
     DelayedCalls::CancelAll(this);
+    --liveComponents;
 }
+
+std::size_t Component::LiveCount() { return liveComponents; }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

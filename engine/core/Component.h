@@ -25,9 +25,12 @@ struct Collision;
 /// that point into the copied tree are pointed at the copies.
 class Component : public Object {
 public:
-    Component() = default;
+    Component();
     Component(const Component& other);
     ~Component() override;
+
+    /// Components alive now (a part of Object::LiveCount).
+    static std::size_t LiveCount();
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -24,6 +25,10 @@ public:
     const std::shared_ptr<ObjectHandle>& Handle() const { return handle_; }
     /// True from the moment Destroy took effect.
     bool IsDestroyed() const { return handle_->target == nullptr; }
+
+    /// Objects (game objects and components) alive now, destroyed ones included until their
+    /// memory goes: long runs watch it for growth.
+    static std::size_t LiveCount();
 
 protected:
     friend class Lifecycle;

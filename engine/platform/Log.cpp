@@ -43,7 +43,14 @@ void Log::Write(LogLevel level, std::string_view message) {
         s.file << "[" << LevelName(level) << "] " << message << '\n';
         s.file.flush();
     }
-    for (LogCapture* capture : s.captures) capture->lines_.push_back({level, std::string(message)});
+    for (LogCapture* capture : s.captures) capture->Add({level, std::string(message)});
+}
+
+void LogCapture::Add(LogLine line) {
+    // Dropping the older half at a time keeps adding a line cheap.
+    if (keepLast_ > 0 && lines_.size() >= 2 * keepLast_)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - keepLast_ + 1));
+    lines_.push_back(std::move(line));
 }
 
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }

@@ -32,7 +32,8 @@ public:
     static void SetStderrEnabled(bool enabled);
 };
 
-/// Collects every log line written while it lives. Captures nest; each sees all lines.
+/// Collects every log line written while it lives, or only the latest ones when limited.
+/// Captures nest; each sees all lines.
 class LogCapture {
 public:
     LogCapture();
@@ -46,10 +47,16 @@ public:
     bool Contains(LogLevel level, std::string_view text, bool exact = false) const;
     int Count(LogLevel level) const;
     void Clear() { lines_.clear(); }
+    /// Keeps at least the last `lines` lines and at most twice that, so a capture that lives
+    /// as long as the game holds bounded memory; 0 (the default) keeps every line.
+    void KeepLast(std::size_t lines) { keepLast_ = lines; }
 
 private:
     friend class Log;
+    void Add(LogLine line);
+
     std::vector<LogLine> lines_;
+    std::size_t keepLast_ = 0;
 };
 
 }  // namespace engine

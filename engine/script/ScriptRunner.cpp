@@ -31,6 +31,9 @@ using K = ScriptStep::Kind;
 constexpr double kSlack = 1e-6;
 /// How many log lines a failure quotes.
 constexpr std::size_t kLogLinesShown = 5;
+/// Log lines a step source's run keeps for its log conditions: it plays as long as the game
+/// runs, and its conditions wait for what its last steps caused.
+constexpr std::size_t kStepSourceLogLines = 2000;
 /// A `wait` whose game time stands still (time scale 0) gives up after this much real time.
 constexpr double kStalledWait = 60.0;
 
@@ -140,6 +143,7 @@ ScriptRunner::ScriptRunner(Script script, ScriptHost host) : script_(std::move(s
 
 ScriptRunner::ScriptRunner(ScriptStepSource& source, ScriptHost host) : ScriptRunner(Script{}, std::move(host)) {
     source_ = &source;
+    log_.KeepLast(kStepSourceLogLines);
 }
 
 ScriptRunner::~ScriptRunner() {

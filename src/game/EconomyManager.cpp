@@ -34,6 +34,8 @@ void EconomyManager::AddCash(int cashAmount) {
     totalCashAmount = total;
     PrefManager::SetTotalCash(total);
     PlayCashSound();
+    // Every change of the total is logged, so a run's log accounts for the cash it ends with.
+    Log::Info("cash after addition: " + std::to_string(total));
 }
 
 void EconomyManager::DeductCash(int cashAmount) {

@@ -371,3 +371,26 @@ TEST_F(LifecycleTest, ChangesMadeDuringAPassTakeEffectWithoutSkippingOrRepeating
         journal.clear();
     }
 }
+
+TEST_F(LifecycleTest, LiveCountsRiseWithCopiesAndFallOnceDestroyedObjectsAreFreed) {
+    const std::size_t objects = Object::LiveCount();
+    const std::size_t components = Component::LiveCount();
+    GameObject* root = GameObject::Create("Root");
+    GameObject::Create("Child", root->transform());
+    AddRecorder(root, "root");
+    const std::size_t oneTreeObjects = Object::LiveCount() - objects;
+    const std::size_t oneTreeComponents = Component::LiveCount() - components;
+    EXPECT_GE(oneTreeObjects, 3u) << "two game objects and a recorder at least";
+    EXPECT_GE(oneTreeComponents, 1u);
+    EXPECT_LT(oneTreeComponents, oneTreeObjects);
+
+    GameObject* copy = Instantiate(root);
+    EXPECT_EQ(Object::LiveCount(), objects + 2 * oneTreeObjects) << "a copy counts like its original";
+    EXPECT_EQ(Component::LiveCount(), components + 2 * oneTreeComponents);
+
+    Destroy(root);
+    Destroy(copy);
+    Frames(1);
+    EXPECT_EQ(Object::LiveCount(), objects);
+    EXPECT_EQ(Component::LiveCount(), components);
+}

@@ -11,6 +11,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Links.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
 using namespace engine;
@@ -111,4 +112,18 @@ TEST(RandomTest, RangesKeepTheirBoundsAndSeedsRepeat) {
     Random::InitState(7);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 1000), first[i]);
     EXPECT_EQ(Random::seed(), 7u);
+}
+
+TEST_F(EngineTest, ALimitedLogCaptureKeepsTheLatestLinesInBoundedMemory) {
+    LogCapture all;
+    LogCapture latest;
+    latest.KeepLast(3);
+    for (int i = 0; i < 100; ++i) Log::Info("line " + std::to_string(i));
+    EXPECT_EQ(all.Lines().size(), 100u);
+    EXPECT_GE(latest.Lines().size(), 3u);
+    EXPECT_LE(latest.Lines().size(), 6u);
+    EXPECT_EQ(latest.Lines().back().message, "line 99");
+    EXPECT_TRUE(latest.Contains("line 97", true));
+    EXPECT_FALSE(latest.Contains("line 0", true));
+    EXPECT_TRUE(all.Contains("line 0", true));
 }
