@@ -26,7 +26,7 @@ std::string Metres(float m) { return engine::NumberText::Format(engine::NumberTe
 }  // namespace
 
 void BoardTruckPhase::Begin(BotContext& bot) {
-    bot.walksThere = false;
+    if (!toShop_) bot.walksThere = false;
     pressed_ = false;
     walker_.Reset();
     lastDrag_.reset();
@@ -34,9 +34,9 @@ void BoardTruckPhase::Begin(BotContext& bot) {
 }
 
 PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
-    if (BotView::Shown("gasBtn")) return PhaseStatus::Done;
+    if (BotView::Shown("gasBtn") || (toShop_ && !bot.lastWon)) return PhaseStatus::Done;
     const std::optional<GroundPose> walker = BotView::Player();
-    if (walker && (TownLandmarks::InsideArea(bot.area, walker->position) ||
+    if (!toShop_ && walker && (TownLandmarks::InsideArea(bot.area, walker->position) ||
                    glm::length(TownLandmarks::Gate(bot.area).position - walker->position) < kWalkingDistance)) {
         bot.walksThere = true;
         return PhaseStatus::Done;
