@@ -146,7 +146,7 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     }
     const bool nearEnough = away < kArrived || (away < kCloseEnough && LoadPlan::CanDropFrom(*spot_, truck, eye.position, hold_.value_or(3.0f)));
     if (!nearEnough) {
-        walker_.Step(player, WayTo(player.position, stand), engine::Time::time(), steps);
+        walker_.Step(player, WayTo(player.position, LoadPlan::AroundTruck(truck, player.position, stand)), engine::Time::time(), steps);
         return PhaseStatus::Going;
     }
     const Vector3 target = LoadPlan::DropAim(*spot_, truck, eye.position, hold_.value_or(3.0f));

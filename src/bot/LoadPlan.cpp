@@ -90,6 +90,17 @@ bool LoadPlan::CanDropFrom(Vector2 spot, const TruckFrame& truck, Vector3 eye, f
     return across >= hold * std::cos(glm::radians(55.0f)) && across <= hold * std::cos(glm::radians(20.0f));
 }
 
+Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to) {
+    const Vector3 a = truck.ToTruck(Vector3(from.x, truck.position.y, from.y));
+    const Vector3 b = truck.ToTruck(Vector3(to.x, truck.position.y, to.y));
+    if ((a.x < 0.0f) == (b.x < 0.0f)) return to;
+    const float end = a.z + b.z > 0.0f ? kCornerZ : -kCornerZ;
+    const float side = a.x < 0.0f ? -1.0f : 1.0f;
+    // Along this side to the end, then across it to the other side's corner.
+    const bool pastEnd = std::fabs(a.z) > kCornerZ - 0.4f;
+    return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * kCornerX, 0.0f, end)));
+}
+
 bool LoadPlan::Loaded(const std::vector<SeenItem>& lot, const TruckFrame& truck, bool holding, double sinceDrop) {
     if (holding || sinceDrop < kSettle) return false;
     return std::all_of(lot.begin(), lot.end(), [&](const SeenItem& item) { return OnBed(truck, item.centre); });

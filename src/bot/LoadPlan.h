@@ -53,6 +53,9 @@ public:
     /// Whether from `eye` the view can rise to let an item held `hold` ahead go over `spot`:
     /// the spot's ground distance lies between the view raised 55 and 20 degrees.
     static bool CanDropFrom(engine::Vector2 spot, const TruckFrame& truck, engine::Vector3 eye, float hold);
+    /// Where to walk next from `from` to `to` on the truck's other side: round its nearer end
+    /// (to the corner on this side, then across to the one on that side), else straight to `to`.
+    static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
     /// The lot is loaded when every item of it is on the bed, none is in the hands, and it has
     /// lain there for kSettle seconds since the last drop (an item may bounce off).
     static bool Loaded(const std::vector<SeenItem>& lot, const TruckFrame& truck, bool holding, double sinceDrop);
@@ -67,6 +70,9 @@ public:
     /// A drop is let go at least this high over the truck's middle, metres (the sides reach 0.9).
     static constexpr float kDropClear = 1.3f;
     static constexpr double kSettle = 1.5;
+    /// The corners walked round, truck frame: out from the sides and past the ends, metres.
+    static constexpr float kCornerX = 1.7f;
+    static constexpr float kCornerZ = 3.5f;
 };
 
 }  // namespace bidtown

@@ -57,7 +57,9 @@ PhaseStatus SellPhase::Act(BotContext& bot, BotSteps& steps) {
             walker_.Reset();
             return PhaseStatus::Going;
         }
-        walker_.Step(*player, Vector2(at.x, at.z), engine::Time::time(), steps);
+        const std::optional<TruckFrame> truck = BotView::TruckBody();
+        const Vector2 to(at.x, at.z);
+        walker_.Step(*player, truck ? LoadPlan::AroundTruck(*truck, player->position, to) : to, engine::Time::time(), steps);
         return PhaseStatus::Going;
     }
     const Vector3 chest = dealer->position + Vector3(0.0f, kDealerChest, 0.0f);

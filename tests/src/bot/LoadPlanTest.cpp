@@ -88,3 +88,28 @@ TEST(LoadPlanTest, DropsGoToTheFreestSpotOfTheBedFromBesideItAndHighEnoughToClea
         EXPECT_FALSE(LoadPlan::CanDropFrom(spot, kTruck, kTruck.ToWorld({-4.0f, 1.1f, spot.y}), hold)) << "too far";
     }
 }
+
+TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEnd) {
+    auto local = [](Vector2 p) {
+        const Vector3 l = kTruck.ToTruck({p.x, kTruck.position.y, p.y});
+        return Vector2(l.x, l.z);
+    };
+    auto world = [](Vector2 l) {
+        const Vector3 p = kTruck.ToWorld({l.x, 0.0f, l.y});
+        return Vector2(p.x, p.z);
+    };
+    const float x = LoadPlan::kCornerX, z = LoadPlan::kCornerZ;
+    struct Row {
+        Vector2 from, to, next;
+    } rows[] = {
+        {{-2, -1}, {2, -1.5f}, {-x, -z}},  // left to right behind the cab: along the side to the tailgate
+        {{-2, 1.5f}, {2, 1}, {-x, z}},     // near the front: round the bonnet
+        {{-1.7f, -3.4f}, {2, -1}, {x, -z}},  // at the tailgate: across to the other corner
+        {{0.5f, 3.2f}, {-2.3f, 0.7f}, {-x, z}},  // in front of the bonnet: across it, not into it
+        {{-2, -1}, {-2, 1}, {-2, 1}},      // the same side: straight there
+    };
+    for (const Row& row : rows) {
+        const Vector2 next = local(LoadPlan::AroundTruck(kTruck, world(row.from), world(row.to)));
+        EXPECT_NEAR(glm::length(next - row.next), 0.0f, 1e-3f) << row.from.x << " " << row.from.y;
+    }
+}
