@@ -38,6 +38,7 @@ void CarryPhase::Begin(BotContext&) {
     aim_.Reset();
     unitFront_.reset();
     viaFront_ = true;
+    loadedAt_.reset();
     seen_ = "nothing yet";
 }
 
@@ -77,11 +78,14 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     for (const SeenItem& item : lot) onBed += LoadPlan::OnBed(*truck, item.centre) ? 1 : 0;
     seen_ = std::to_string(onBed) + " of the lot's " + std::to_string(lot.size()) + " items on the bed";
     if (LoadPlan::Loaded(lot, *truck, false, now - droppedAt_)) {
-        // The view back to level, so it meets the truck's door.
+        // The view back to level, so it meets the truck's door; a few tries are enough.
+        if (!loadedAt_) loadedAt_ = now;
         const float yaw = glm::radians(eye->yaw);
         const Vector3 ahead = eye->position + Vector3(std::sin(yaw), 0.0f, std::cos(yaw)) * 10.0f;
-        return aim_.Step(*eye, ahead, kItemAim, steps) ? PhaseStatus::Done : PhaseStatus::Going;
+        const bool level = aim_.Step(*eye, ahead, kItemAim, steps);
+        return level || now - *loadedAt_ > kLevelling ? PhaseStatus::Done : PhaseStatus::Going;
     }
+    loadedAt_.reset();
     if (!next) return PhaseStatus::Going;
     const Vector3 local = truck->ToTruck(next->centre);
     seen_ += " (the next at " + Num(local.x) + ", " + Num(local.y) + ", " + Num(local.z) + " from the truck's middle, at (" +
@@ -98,6 +102,13 @@ Vector2 CarryPhase::WayTo(Vector2 from, Vector2 target) {
 PhaseStatus CarryPhase::Take(const SeenItem& item, const EyePose& eye, const GroundPose& player, BotSteps& steps) {
     const float away = glm::length(Ground(item.centre) - player.position);
     seen_ += ", the next " + Num(away) + " m away";
+    if (away < kTooClose) {
+        // At its feet the view cannot look down far enough: a step back.
+        const Vector2 back = player.position - Ground(item.centre);
+        const Vector2 out = glm::length(back) > 1e-3f ? glm::normalize(back) : Vector2(1.0f, 0.0f);
+        walker_.Step(player, player.position + out * 2.0f, engine::Time::time(), steps);
+        return PhaseStatus::Going;
+    }
     if (away > kReach) {
         walker_.Step(player, WayTo(player.position, Ground(item.centre)), engine::Time::time(), steps);
         return PhaseStatus::Going;

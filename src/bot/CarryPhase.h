@@ -29,6 +29,10 @@ public:
     static constexpr float kReach = 5.0f;
     /// Close enough to the place beside the bed, metres.
     static constexpr float kArrived = 0.5f;
+    /// Nearer an item than this (ground), the bot steps back to see it, metres.
+    static constexpr float kTooClose = 1.0f;
+    /// How long the bot tries to level the view after loading, game seconds.
+    static constexpr double kLevelling = 2.0;
     /// Passing this close to the unit's front counts, metres.
     static constexpr float kAtFront = 1.0f;
     /// Within this of it, where the view can rise to the spot from there (something may stand
@@ -57,6 +61,8 @@ private:
     /// passes there, so the bot does not walk into the door's piers.
     std::optional<engine::Vector2> unitFront_;
     bool viaFront_ = true;
+    /// When the lot was seen all on the bed, game seconds.
+    std::optional<double> loadedAt_;
     /// The truck's side the bot drops from, and the headway it makes toward its place there.
     float side_ = 1.0f;
     float closest_ = 1e9f;
