@@ -122,10 +122,14 @@ PhaseStatus CarryPhase::Take(const SeenItem& item, const EyePose& eye, const Gro
         return PhaseStatus::Going;
     }
     pressed_ = false;
-    // Aimed but out of reach or behind something: a step closer, aiming again as it goes.
+    // Aimed but no hand: too far, or so close by the truck that its door is offered instead; a
+    // step closer or back, aiming again as it goes.
     seen_ += ", aimed but no hand";
     aim_.Reset();
-    walker_.Step(player, Ground(item.centre), engine::Time::time(), steps);
+    const Vector2 back = player.position - Ground(item.centre);
+    const bool close = away < kBackOff && glm::length(back) > 1e-3f;
+    walker_.Step(player, close ? Ground(item.centre) + glm::normalize(back) * (kBackOff + 1.0f) : Ground(item.centre),
+                 engine::Time::time(), steps);
     return PhaseStatus::Going;
 }
 

@@ -31,6 +31,8 @@ public:
     static constexpr float kArrived = 0.5f;
     /// Nearer an item than this (ground), the bot steps back to see it, metres.
     static constexpr float kTooClose = 1.0f;
+    /// Nearer than this with no hand offered, the bot steps back rather than closer, metres.
+    static constexpr float kBackOff = 2.0f;
     /// How long the bot tries to level the view after loading, game seconds.
     static constexpr double kLevelling = 2.0;
     /// Passing this close to the unit's front counts, metres.

@@ -87,13 +87,15 @@ Vector3 LoadPlan::DropAim(Vector2 spot, const TruckFrame& truck, Vector3 eye, fl
 
 bool LoadPlan::CanDropFrom(Vector2 spot, const TruckFrame& truck, Vector3 eye, float hold) {
     const float across = glm::length(Ground(truck.ToWorld(Vector3(spot.x, 0.0f, spot.y))) - Ground(eye));
-    return across >= hold * std::cos(glm::radians(55.0f)) && across <= hold * std::cos(glm::radians(20.0f));
+    return across >= hold * std::cos(glm::radians(45.0f)) && across <= hold * std::cos(glm::radians(15.0f));
 }
 
 Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to) {
     const Vector3 a = truck.ToTruck(Vector3(from.x, truck.position.y, from.y));
     const Vector3 b = truck.ToTruck(Vector3(to.x, truck.position.y, to.y));
-    if ((a.x < 0.0f) == (b.x < 0.0f)) return to;
+    // On the same side, or still well off the truck (the way may bend round something else
+    // first, and the end to go round is best judged close up): straight on.
+    if ((a.x < 0.0f) == (b.x < 0.0f) || std::fabs(a.x) > kCornerX + kNear) return to;
     const float end = a.z + b.z > 0.0f ? kCornerZ : -kCornerZ;
     const float side = a.x < 0.0f ? -1.0f : 1.0f;
     // Along this side to the end, then across it to the other side's corner.

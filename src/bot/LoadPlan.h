@@ -51,10 +51,11 @@ public:
     /// high above it as that distance allows, clear of the bed's sides.
     static engine::Vector3 DropAim(engine::Vector2 spot, const TruckFrame& truck, engine::Vector3 eye, float hold);
     /// Whether from `eye` the view can rise to let an item held `hold` ahead go over `spot`:
-    /// the spot's ground distance lies between the view raised 55 and 20 degrees.
+    /// the spot's ground distance lies between the view raised 45 and 15 degrees.
     static bool CanDropFrom(engine::Vector2 spot, const TruckFrame& truck, engine::Vector3 eye, float hold);
     /// Where to walk next from `from` to `to` on the truck's other side: round its nearer end
-    /// (to the corner on this side, then across to the one on that side), else straight to `to`.
+    /// (to the corner on this side, then across to the one on that side) once near it, else
+    /// straight to `to`.
     static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
     /// The lot is loaded when every item of it is on the bed, none is in the hands, and it has
     /// lain there for kSettle seconds since the last drop (an item may bounce off).
@@ -64,7 +65,7 @@ public:
     static constexpr float kSpotX = 0.42f;
     static constexpr float kSpotZ[3] = {-0.6f, -1.3f, -2.0f};
     /// How high the view looks to drop, degrees.
-    static constexpr float kDropPitch = 40.0f;
+    static constexpr float kDropPitch = 25.0f;
     /// The nearest the bot stands to the truck's middle line, metres (the truck is 1.9 wide).
     static constexpr float kStandOut = 1.35f;
     /// A drop is let go at least this high over the truck's middle, metres (the sides reach 0.9).
@@ -73,6 +74,8 @@ public:
     /// The corners walked round, truck frame: out from the sides and past the ends, metres.
     static constexpr float kCornerX = 1.7f;
     static constexpr float kCornerZ = 3.5f;
+    /// Farther out from the truck's middle line than the corners by this, the way is straight, metres.
+    static constexpr float kNear = 1.5f;
 };
 
 }  // namespace bidtown

@@ -51,7 +51,8 @@ PhaseStatus SellPhase::Act(BotContext& bot, BotSteps& steps) {
         const float along = stage_ == 1 ? kAtCounter : kBeforeDoor;
         const Vector3 at = door->ToWorld(Vector3(0.0f, 0.0f, along));
         const float away = glm::length(Vector2(at.x, at.z) - player->position);
-        seen_ = std::string(closed_ ? "walking out of" : "walking into") + " the pawn shop, " + Num(away) + " m to go";
+        seen_ = std::string(closed_ ? "walking out of" : "walking into") + " the pawn shop, " + Num(away) + " m to go, at (" +
+                Num(player->position.x) + ", " + Num(player->position.y) + ")";
         if (away < kArrived) {
             ++stage_;
             walker_.Reset();
