@@ -9,9 +9,11 @@
 #include "src/bot/BidPhase.h"
 #include "src/bot/BoardTruckPhase.h"
 #include "src/bot/BotView.h"
+#include "src/bot/CarryPhase.h"
 #include "src/bot/DrivePhase.h"
 #include "src/bot/MenuPhase.h"
 #include "src/bot/ResultPhase.h"
+#include "src/bot/SellPhase.h"
 #include "src/bot/WalkToStartPhase.h"
 
 namespace bidtown {
@@ -31,7 +33,7 @@ std::string Clock(double seconds) {
 AutoplayBot::AutoplayBot(AutoplayGoal goal, std::uint64_t seed) : goal_(goal) {
     context_.dice.seed(static_cast<std::mt19937::result_type>(seed));
     report = [](const std::string& line) { std::cerr << line << "\n"; };
-    // Carrying the won items, selling them and the tutorial slot in here as they come.
+    // The tutorial slots in after the menu when it comes.
     phases_.push_back(std::make_unique<MenuPhase>());
     phases_.push_back(std::make_unique<AreaChoicePhase>());
     phases_.push_back(std::make_unique<BoardTruckPhase>());
@@ -39,6 +41,10 @@ AutoplayBot::AutoplayBot(AutoplayGoal goal, std::uint64_t seed) : goal_(goal) {
     phases_.push_back(std::make_unique<WalkToStartPhase>());
     phases_.push_back(std::make_unique<BidPhase>());
     phases_.push_back(std::make_unique<ResultPhase>());
+    phases_.push_back(std::make_unique<CarryPhase>());
+    phases_.push_back(std::make_unique<BoardTruckPhase>(true));
+    phases_.push_back(std::make_unique<DrivePhase>(true));
+    phases_.push_back(std::make_unique<SellPhase>());
 }
 
 AutoplayBot::~AutoplayBot() = default;

@@ -38,7 +38,8 @@ struct AutoplayProgress {
 /// Plays the game as a player does, through the script harness: a source of steps that a
 /// ScriptRunner asks for more whenever it has run the last ones. It goes through its phases
 /// (the menu once, then choose an area, board the truck, drive, walk to the start point, bid,
-/// read the result, and round again) until the goal, and gives up with a failure naming the
+/// read the result, and after a win carry the lot onto the truck, drive to the pawn shop and
+/// sell it; and round again) until the goal, and gives up with a failure naming the
 /// phase and what it saw when a phase makes no headway within its patience. It never warps
 /// and never calls the game: it looks (BotView) and then taps, holds, sticks and looks.
 class AutoplayBot : public engine::ScriptStepSource {

@@ -20,7 +20,7 @@ public:
     /// The opening bid's share of the lot's market value.
     static constexpr float kOpeningShare = 0.6f;
     static constexpr float kLowFactor = 0.85f;
-    static constexpr float kHighFactor = 1.25f;
+    static constexpr float kHighFactor = 1.1f;
     /// A limit that stops a little above the opening bid: the bot gives the lot up.
     static constexpr float kDropOutFactor = 0.65f;
     static constexpr int kDropOutOneIn = 5;

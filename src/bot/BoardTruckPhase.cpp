@@ -26,7 +26,7 @@ std::string Metres(float m) { return engine::NumberText::Format(engine::NumberTe
 }  // namespace
 
 void BoardTruckPhase::Begin(BotContext& bot) {
-    bot.walksThere = false;
+    if (!toShop_) bot.walksThere = false;
     pressed_ = false;
     walker_.Reset();
     lastDrag_.reset();
@@ -34,9 +34,9 @@ void BoardTruckPhase::Begin(BotContext& bot) {
 }
 
 PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
-    if (BotView::Shown("gasBtn")) return PhaseStatus::Done;
+    if (BotView::Shown("gasBtn") || (toShop_ && !bot.lastWon)) return PhaseStatus::Done;
     const std::optional<GroundPose> walker = BotView::Player();
-    if (walker && (TownLandmarks::InsideArea(bot.area, walker->position) ||
+    if (!toShop_ && walker && (TownLandmarks::InsideArea(bot.area, walker->position) ||
                    glm::length(TownLandmarks::Gate(bot.area).position - walker->position) < kWalkingDistance)) {
         bot.walksThere = true;
         return PhaseStatus::Done;
@@ -60,7 +60,10 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
     const Vector2 standAt = *door + (glm::length(out) > 1e-3f ? glm::normalize(out) : Vector2(-1.0f, 0.0f)) * kStandOff;
     const float away = glm::length(standAt - player->position);
     const float facing = Steering::BearingError(*player, *door);
-    seen_ = "the player " + Metres(away) + " from the driver's door stand-off, " +
+    seen_ = "the player at (" + engine::NumberText::Format(engine::NumberText::Round(player->position.x, 1)) + ", " +
+            engine::NumberText::Format(engine::NumberText::Round(player->position.y, 1)) + "), " + Metres(away) +
+            " from the driver's door stand-off at (" + engine::NumberText::Format(engine::NumberText::Round(standAt.x, 1)) + ", " +
+            engine::NumberText::Format(engine::NumberText::Round(standAt.y, 1)) + "), " +
             engine::NumberText::Format(engine::NumberText::Round(facing, 1)) + " degrees off facing the door";
     if (lastDrag_ && std::fabs(*lastDrag_) > 1.0f) {
         const float turned = Steering::Wrap(player->heading - headingBeforeDrag_);
@@ -68,7 +71,14 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
     }
     lastDrag_.reset();
     if (away > kArrived) {
-        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, standAt), engine::Time::time(), steps);
+        const std::optional<TruckFrame> body = BotView::TruckBody();
+        const Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt) : standAt;
+        if (body) {
+            const engine::Vector3 at = body->ToTruck(engine::Vector3(player->position.x, body->position.y, player->position.y));
+            seen_ += "; the player at (" + engine::NumberText::Format(engine::NumberText::Round(at.x, 1)) + ", " +
+                     engine::NumberText::Format(engine::NumberText::Round(at.z, 1)) + ") from the truck's middle";
+        }
+        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, next), engine::Time::time(), steps);
         return PhaseStatus::Going;
     }
     if (std::fabs(facing) > kFacing) Turn(facing, player->heading, steps);

@@ -10,10 +10,12 @@ namespace bidtown {
 
 /// Walks to the truck's driver door with the stick, turns to face it with the look zone until
 /// the interact button comes, and gets in; unless the chosen area is a short walk away (the
-/// last auction was in it), when the truck stays.
+/// last auction was in it), when the truck stays. Bound for the pawn shop, it boards after a
+/// won auction only, and always.
 class BoardTruckPhase : public BotPhase {
 public:
-    std::string Name() const override { return "board truck"; }
+    explicit BoardTruckPhase(bool toShop = false) : toShop_(toShop) {}
+    std::string Name() const override { return toShop_ ? "board truck for the pawn shop" : "board truck"; }
     void Begin(BotContext& bot) override;
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
@@ -28,6 +30,7 @@ private:
     /// A drag over the look zone of about `degrees`, learning how far a pixel turns.
     void Turn(float degrees, float heading, BotSteps& steps);
 
+    bool toShop_;
     bool pressed_ = false;
     BotWalker walker_;
     /// Degrees the last drag turned per pixel, measured; a first guess until then.

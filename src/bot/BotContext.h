@@ -14,6 +14,8 @@ struct BotContext {
     int area = -1;
     /// The chosen area is near enough to walk to; the truck stays where it is.
     bool walksThere = false;
+    /// The last auction was won: its lot waits to be carried to the truck and sold.
+    bool lastWon = false;
     int auctions = 0;
     int won = 0;
     int lost = 0;

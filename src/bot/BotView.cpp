@@ -10,13 +10,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/script/ScriptControls.h"
 #include "engine/script/ScriptSubject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NavigationHUD.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/TextLabel.h"
+#include "src/core/GameLayers.h"
 #include "src/core/GameTags.h"
+#include "src/player/AnimateGlow.h"
 
 namespace bidtown {
 
@@ -25,6 +29,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+constexpr const char* kItemTag = "pickableItem";
 
 GroundPose PoseOf(const Vector3& position, const Vector3& forward) {
     return {{position.x, position.z}, glm::degrees(std::atan2(forward.x, forward.z))};
@@ -95,6 +101,27 @@ std::optional<std::string> BotView::Picture(std::string_view control) {
     return image->sprite();
 }
 
+namespace {
+
+void CollectRows(const engine::Transform* t, std::string_view prefix, std::vector<std::string>& rows) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        const engine::Transform* child = t->GetChild(i);
+        if (!child->gameObject()->activeSelf()) continue;
+        const std::string& name = child->gameObject()->name();
+        if (name.rfind(prefix, 0) == 0) rows.push_back(name);
+        else CollectRows(child, prefix, rows);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> BotView::Rows(std::string_view list, std::string_view prefix) {
+    std::vector<std::string> rows;
+    if (!Shown(list)) return rows;
+    CollectRows(Find(list)->transform(), prefix, rows);
+    return rows;
+}
+
 std::string BotView::SceneName() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene ? scene->name() : std::string();
@@ -142,6 +169,52 @@ std::optional<Vector2> BotView::StartPoint() {
     if (!glow) return std::nullopt;
     const Vector3 p = glow->position();
     return Vector2(p.x, p.z);
+}
+
+std::optional<TruckFrame> BotView::TruckBody() {
+    std::optional<engine::Place> truck = engine::Places::Find("Truck");
+    if (!truck) return std::nullopt;
+    return TruckFrame{truck->position, PoseOf(truck->position, truck->rotation * Vector3(0.0f, 0.0f, 1.0f)).heading};
+}
+
+std::optional<TruckFrame> BotView::Landmark(std::string_view place) {
+    std::optional<engine::Place> found = engine::Places::Find(std::string(place));
+    if (!found) return std::nullopt;
+    return TruckFrame{found->position, PoseOf(found->position, found->rotation * Vector3(0.0f, 0.0f, 1.0f)).heading};
+}
+
+std::optional<EyePose> BotView::Eye() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Transform* t = camera->transform();
+    const Vector3 f = t->forward();
+    return EyePose{t->position(), glm::degrees(std::atan2(f.x, f.z)),
+                   glm::degrees(std::atan2(f.y, std::hypot(f.x, f.z)))};
+}
+
+std::vector<SeenItem> BotView::Items() {
+    std::vector<SeenItem> items;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(kItemTag)) {
+        if (!object->activeInHierarchy()) continue;
+        const engine::Transform* t = object->transform();
+        const auto* box = object->GetComponent<engine::BoxCollider>();
+        const auto* glow = object->GetComponent<AnimateGlow>();
+        items.push_back({reinterpret_cast<std::uintptr_t>(object), box ? t->TransformPoint(box->center) : t->position(),
+                         glow && glow->enabled()});
+    }
+    return items;
+}
+
+std::optional<float> BotView::HeldDistance() {
+    const std::optional<EyePose> eye = Eye();
+    if (!eye || !Shown("dropBtn")) return std::nullopt;
+    // The held item is drawn over the scene by a camera of its own, on its own layer.
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(kItemTag)) {
+        if (object->layer() != GameLayers::kHeldItem) continue;
+        const engine::Transform* camera = engine::Camera::main()->transform();
+        return glm::dot(object->transform()->position() - eye->position, camera->forward());
+    }
+    return std::nullopt;
 }
 
 }  // namespace bidtown

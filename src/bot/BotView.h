@@ -6,9 +6,19 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "src/bot/LoadPlan.h"
 #include "src/bot/Steering.h"
 
 namespace bidtown {
+
+/// The player's eye: where the view starts and where it looks.
+struct EyePose {
+    engine::Vector3 position{0.0f};
+    /// Degrees clockwise from +Z.
+    float yaw = 0.0f;
+    /// Degrees above the level, negative looking down.
+    float pitch = 0.0f;
+};
 
 /// What the bot sees of the game, and only that: the screen's controls and their texts (through
 /// the script harness's lookups, so it sees them as a script does), the navigation HUD's
@@ -28,6 +38,9 @@ public:
     static std::optional<float> NumberIn(std::string_view text);
     /// The picture an image control shows (its sprite's name); empty without one.
     static std::optional<std::string> Picture(std::string_view control);
+    /// The names of the rows shown in a list control whose names start with `prefix`
+    /// ("SellRow").
+    static std::vector<std::string> Rows(std::string_view list, std::string_view prefix);
     /// The scene on screen, or empty.
     static std::string SceneName();
 
@@ -35,6 +48,17 @@ public:
     static std::optional<GroundPose> Player();
     static std::optional<GroundPose> Truck();
     static std::optional<engine::Vector2> TruckDoor();
+    /// The truck's middle and heading, for where its bed is.
+    static std::optional<TruckFrame> TruckBody();
+    /// The view the player looks through while on foot.
+    static std::optional<EyePose> Eye();
+    /// The items that can be carried, where they are and whether they glow.
+    static std::vector<SeenItem> Items();
+    /// How far ahead of the eye the item in the hands floats, metres; empty with none held.
+    static std::optional<float> HeldDistance();
+    /// A place of the town a player sees (the pawn shop's door, the dealer): where it is and
+    /// which way it faces.
+    static std::optional<TruckFrame> Landmark(std::string_view place);
     /// The navigation markers shown on the compass now, by where they point.
     static std::vector<engine::Vector2> Markers();
     /// The start point's glow of the unit chosen for the next auction, while it is there.

@@ -7,6 +7,7 @@ namespace bidtown {
 void BotWalker::Reset() {
     target_.reset();
     bestDistance_.reset();
+    blockedAt_.reset();
     sideUntil_ = 0.0;
     side_ = 1.0f;
     sideSteps_ = 0;
@@ -19,7 +20,8 @@ void BotWalker::Step(const GroundPose& player, engine::Vector2 target, double no
     if (!bestDistance_ || distance < *bestDistance_ - kHeadway) {
         bestDistance_ = distance;
         bestAt_ = now;
-        sideSteps_ = 0;
+        // Sliding along what blocked it is not yet past it: the side-steps grow until clear.
+        if (!blockedAt_ || distance < *blockedAt_ - kClear) sideSteps_ = 0;
     }
     engine::Vector2 push = Steering::WalkStick(player, target);
     if (now < sideUntil_) {
@@ -27,6 +29,7 @@ void BotWalker::Step(const GroundPose& player, engine::Vector2 target, double no
         push = glm::normalize(engine::Vector2(push.y, -push.x) * side_ + push * 0.3f);
     } else if (now - bestAt_ > kStuckTime) {
         side_ = -side_;
+        blockedAt_ = distance;
         sideUntil_ = now + kSideStep * static_cast<double>(1 << std::min(sideSteps_, 3));
         ++sideSteps_;
         bestAt_ = sideUntil_;

@@ -26,10 +26,14 @@ public:
     static constexpr double kStuckTime = 1.0;
     /// A side-step lasts this long, game seconds (doubled each time in a row).
     static constexpr double kSideStep = 1.0;
+    /// Headway that counts as past the obstacle, metres: the side-steps start short again.
+    static constexpr float kClear = 2.0f;
 
 private:
     std::optional<engine::Vector2> target_;
     std::optional<float> bestDistance_;
+    /// The distance where the last side-step began.
+    std::optional<float> blockedAt_;
     double bestAt_ = 0.0;
     double sideUntil_ = 0.0;
     float side_ = 1.0f;

@@ -55,12 +55,13 @@ void DrivePhase::Begin(BotContext&) {
 }
 
 PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
-    if (bot.walksThere) return PhaseStatus::Done;
+    if (toShop_ ? !bot.lastWon : bot.walksThere) return PhaseStatus::Done;
     const bool driving = BotView::Shown("gasBtn");
     if (stopped_ && !driving) return PhaseStatus::Done;
     const std::optional<GroundPose> truck = BotView::Truck();
-    if (!truck || bot.area < 0 || bot.area > 2) {
-        seen_ = "no truck in view, or no area chosen";
+    const std::optional<Vector2> goal = Goal(bot);
+    if (!truck || !goal) {
+        seen_ = toShop_ ? "no truck or pawn shop in view" : "no truck in view, or no area chosen";
         return PhaseStatus::GaveUp;
     }
     const double now = engine::Time::time();
@@ -69,13 +70,14 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
     lastPosition_ = truck->position;
     lastTime_ = now;
     if (!planned_) {
-        route_ = roads_.To(truck->position, Destination(bot.area));
+        route_ = roads_.To(truck->position, *goal);
         planned_ = true;
     }
     while (next_ < route_.size() && glm::length(route_[next_] - truck->position) < kPassed) ++next_;
     seen_ = "the truck at (" + Num(truck->position.x) + ", " + Num(truck->position.y) + ") heading " + Num(truck->heading) +
             " at " + Num(speed) + " m/s, waypoint " + std::to_string(next_) + " of " + std::to_string(route_.size()) +
-            (markerSeen_ ? ", heading for the area's marker" : ", no marker seen at the area's gate");
+            (toShop_ ? ", heading for the pawn shop"
+                     : markerSeen_ ? ", heading for the area's marker" : ", no marker seen at the area's gate");
     if (next_ < route_.size()) {
         Drive(Steering::Drive(*truck, speed, route_[next_], WantedSpeed(truck->position)), speed, now, steps);
         return PhaseStatus::Going;
@@ -93,6 +95,16 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
         pressedExit_ = true;
     }
     return PhaseStatus::Going;
+}
+
+std::optional<Vector2> DrivePhase::Goal(const BotContext& bot) {
+    if (toShop_) {
+        const std::optional<TruckFrame> door = BotView::Landmark("PawnShop");
+        if (!door) return std::nullopt;
+        return Vector2(door->position.x, door->position.z);
+    }
+    if (bot.area < 0 || bot.area > 2) return std::nullopt;
+    return Destination(bot.area);
 }
 
 Vector2 DrivePhase::Destination(int area) {

@@ -14,10 +14,12 @@ namespace bidtown {
 /// Drives the truck along the streets to the street in front of the chosen area's marker at its
 /// gate (RoadRoute, steered by Steering), brakes to a stop and gets out; the player walks in from
 /// there, and the truck waits on the street, where it can turn for the next drive. Skipped when
-/// the bot walks to the area.
+/// the bot walks to the area. Bound for the pawn shop, it drives to the street in front of the
+/// shop's door after a won auction.
 class DrivePhase : public BotPhase {
 public:
-    std::string Name() const override { return "drive"; }
+    explicit DrivePhase(bool toShop = false) : toShop_(toShop) {}
+    std::string Name() const override { return toShop_ ? "drive to the pawn shop" : "drive"; }
     void Begin(BotContext& bot) override;
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
@@ -31,6 +33,8 @@ private:
     /// Where to drive: the chosen area's marker on the HUD, at the gate the player remembers
     /// (the remembered gate itself when no marker shows there).
     engine::Vector2 Destination(int area);
+    /// The pawn shop's door, or the area's marker.
+    std::optional<engine::Vector2> Goal(const BotContext& bot);
     /// The speed wanted toward waypoint `next` from `at`: slow for corners and the last stretch.
     float WantedSpeed(engine::Vector2 at) const;
     /// Presses the pedals, but backs away for a moment once the gas has long moved nothing:
@@ -45,6 +49,7 @@ private:
     static constexpr int kFootFinger = 2;
     static constexpr int kSteerFinger = 3;
 
+    bool toShop_;
     RoadRoute roads_;
     std::vector<engine::Vector2> route_;
     std::size_t next_ = 0;

@@ -30,6 +30,7 @@ PhaseStatus ResultPhase::Act(BotContext& bot, BotSteps& steps) {
             const bool won = BotView::Picture("auctionFinishPanelHeaderImg") == std::string(kWonPicture);
             ++bot.auctions;
             ++(won ? bot.won : bot.lost);
+            bot.lastWon = won;
             counted_ = true;
         }
         seen_ = "the result panel";

@@ -8,13 +8,13 @@
 namespace {
 
 /// `bidtown --autoplay --headless` in a folder of its own, from the main menu, on a store past
-/// the tutorial; the summary is read back.
+/// the tutorial; the summary is read back. The seed is one whose first auctions are won.
 class AutoplayTest : public testing_support::GameScriptTest {
 protected:
     int Autoplay(const std::string& store, const std::string& goal) {
         EXPECT_TRUE(engine::File::WriteAllText(dataDir() + "prefs.json", store));
         const std::string err = dir + "stderr.txt";
-        const std::string cmd = std::string(BIDTOWN_BINARY) + " --autoplay --headless --seed 5 --data-dir " + dataDir() + " " +
+        const std::string cmd = std::string(BIDTOWN_BINARY) + " --autoplay --headless --seed 4 --data-dir " + dataDir() + " " +
                                 goal + " --autoplay-out " + dir + "summary.json >/dev/null 2>" + err;
         const int status = std::system(cmd.c_str());
         engine::File::ReadAllText(err, errors);
@@ -35,26 +35,35 @@ constexpr const char* kPastTutorial = R"({"isTutorialCompleted": {"int": 1}})";
 
 }  // namespace
 
-TEST_F(AutoplayTest, TheBotPlaysTwoAuctionsFromTheMenuAndSummarisesThem) {
-    ASSERT_EQ(Autoplay(kPastTutorial, "--auctions 2"), 0) << errors;
+TEST_F(AutoplayTest, TheBotPlaysThreeAuctionsCarriesEveryWonLotToTheTruckAndSellsIt) {
+    ASSERT_EQ(Autoplay(kPastTutorial, "--auctions 3"), 0) << errors;
     ASSERT_TRUE(summary.is_object()) << "no summary; stderr: " << errors;
     EXPECT_EQ(summary["result"], "reached");
-    EXPECT_EQ(summary["auctions"], 2);
-    EXPECT_EQ(summary["won"].get<int>() + summary["lost"].get<int>(), 2);
+    EXPECT_EQ(summary["auctions"], 3);
+    EXPECT_EQ(summary["won"].get<int>() + summary["lost"].get<int>(), 3);
+    ASSERT_GE(summary["won"].get<int>(), 1) << "this seed wins, so the lot is carried and sold";
     EXPECT_TRUE(summary["failures"].empty()) << summary.dump(2);
-    // Two entry fees of area 1 at least went, and a bid on every win.
-    const int cash = summary["cash"].get<int>();
-    EXPECT_LE(cash, 5000 - 2 * 100);
-    if (summary["won"] == 0) EXPECT_EQ(cash, 4800);
     EXPECT_GE(summary["level"].get<int>(), 1);
-    // An auction's turns alone take half a minute of play.
-    EXPECT_GT(summary["gameSeconds"].get<double>(), 60.0);
+    // An auction's turns alone take half a minute of play; carrying and selling more.
+    EXPECT_GT(summary["gameSeconds"].get<double>(), 90.0);
     EXPECT_GT(summary["ratio"].get<double>(), 1.0);
-    EXPECT_EQ(Count(errors, "autoplay: "), 2) << "a progress line per auction: " << errors;
+    EXPECT_EQ(Count(errors, "autoplay: "), 3) << "a progress line per auction: " << errors;
     // The store holds what the HUD showed.
     std::string store;
     ASSERT_TRUE(engine::File::ReadAllText(dataDir() + "prefs.json", store));
-    EXPECT_EQ(nlohmann::json::parse(store)["totalCash"]["int"], cash);
+    EXPECT_EQ(nlohmann::json::parse(store)["totalCash"]["int"], summary["cash"]);
+    // Every item of the won lots went onto the truck and was sold: none is left unsold.
+    std::string saved;
+    ASSERT_TRUE(engine::File::ReadAllText(dataDir() + "auctionData.json", saved));
+    const nlohmann::json file = nlohmann::json::parse(saved);
+    int items = 0, sold = 0;
+    for (const auto& record : file["auctionDataList"])
+        for (const auto& flag : record["auctionItemDatas"]) {
+            ++items;
+            sold += flag["isAuctionItemSold"] == true ? 1 : 0;
+        }
+    EXPECT_GT(items, 0) << saved;
+    EXPECT_EQ(sold, items) << saved;
 }
 
 TEST_F(AutoplayTest, ABotThatCannotGoOnOrGetsNowhereFailsNamingThePhaseAndWhatItSaw) {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "engine/core/Math.h"
+#include "src/bot/BotPhase.h"
+#include "src/bot/BotWalker.h"
+#include "src/bot/LoadPlan.h"
+#include "src/bot/LookAim.h"
+
+namespace bidtown {
+
+/// After a won auction, carries the lot onto the truck: remembers the items that glow, walks
+/// up to the nearest one not on the bed, aims at it and presses the hand, walks beside the bed,
+/// aims so the item hangs over a free spot and presses drop, until every item lies on the bed.
+/// Skipped after a lost auction.
+class CarryPhase : public BotPhase {
+public:
+    std::string Name() const override { return "carry"; }
+    void Begin(BotContext& bot) override;
+    PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
+    std::string Seen() const override { return seen_; }
+    double Patience() const override { return 420.0; }
+
+    /// The bot aims at an item from this far away (ground), metres; the hand reaches 8. Where
+    /// the hand is not offered (something in between), it walks closer.
+    static constexpr float kReach = 5.0f;
+    /// Close enough to the place beside the bed, metres.
+    static constexpr float kArrived = 0.5f;
+    /// Nearer an item than this (ground), the bot steps back to see it, metres.
+    static constexpr float kTooClose = 1.0f;
+    /// Nearer than this with no hand offered, the bot steps back rather than closer, metres.
+    static constexpr float kBackOff = 2.0f;
+    /// How long the bot tries to level the view after loading, game seconds.
+    static constexpr double kLevelling = 2.0;
+    /// Passing this close to the unit's front counts, metres.
+    static constexpr float kAtFront = 1.0f;
+    /// Within this of it, where the view can rise to the spot from there (something may stand
+    /// in the way of the place itself), metres.
+    static constexpr float kCloseEnough = 1.5f;
+    /// Getting no closer to the place beside the bed for this long, the bot tries the truck's
+    /// other side, game seconds.
+    static constexpr double kOtherSide = 8.0;
+
+private:
+    /// The next point on foot toward `target`, by the unit's front while the trip has not passed it.
+    engine::Vector2 WayTo(engine::Vector2 from, engine::Vector2 target);
+    PhaseStatus Take(const SeenItem& item, const EyePose& eye, const GroundPose& player, BotSteps& steps);
+    PhaseStatus Drop(const std::vector<SeenItem>& lot, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
+                     BotSteps& steps);
+    /// The lot's items among those in view.
+    std::vector<SeenItem> Lot(const std::vector<SeenItem>& seen) const;
+
+    /// The items that glowed after the win: the lot.
+    std::set<std::uintptr_t> lot_;
+    bool looked_ = false;
+    /// The bed spot chosen for the item in the hands.
+    std::optional<engine::Vector2> spot_;
+    std::optional<float> hold_;
+    /// Where the auction was held, in front of the unit's door: every trip in or out of the unit
+    /// passes there, so the bot does not walk into the door's piers.
+    std::optional<engine::Vector2> unitFront_;
+    bool viaFront_ = true;
+    /// When the lot was seen all on the bed, game seconds.
+    std::optional<double> loadedAt_;
+    /// The truck's side the bot drops from, and the headway it makes toward its place there.
+    float side_ = 1.0f;
+    float closest_ = 1e9f;
+    double closestAt_ = 0.0;
+    bool pressed_ = false;
+    double droppedAt_ = -100.0;
+    double begunAt_ = 0.0;
+    BotWalker walker_;
+    LookAim aim_;
+    std::string seen_;
+};
+
+}  // namespace bidtown
