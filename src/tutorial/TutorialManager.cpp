@@ -333,11 +333,15 @@ void TutorialManager::SetTutorialCompletedStatus() {
 
 Transform* TutorialManager::FirstItemSellButton() const {
     UIManager& ui = Hub();
+    const auto first = [&ui]() -> Transform* {
+        for (const Ref<ItemSellingPanelUI>& row : ui.itemSellingPanelUIs)
+            if (row && row->itemSellBtn) return row->itemSellBtn->transform();
+        return nullptr;
+    };
+    if (Transform* button = first()) return button;
     // The dealer's panel fills its rows as it opens; a step reached another way fills them here.
-    if (ui.itemSellingPanelUIs.empty()) ui.SetItemPanelView();
-    for (const Ref<ItemSellingPanelUI>& row : ui.itemSellingPanelUIs)
-        if (row && row->itemSellBtn) return row->itemSellBtn->transform();
-    return nullptr;
+    ui.SetItemPanelView();
+    return first();
 }
 
 // Called from outside the step table

@@ -153,7 +153,8 @@ private:
     /// The walking controls faded out and taking no touches, or back.
     void FadeWalkingControls(bool faded);
     void ShowText(int index);
-    /// The sell button of the selling panel's first row, if the panel has rows.
+    /// The sell button of the selling panel's first row, filling the rows from the inventory
+    /// when there are none; null for an empty inventory.
     engine::Transform* FirstItemSellButton() const;
 };
 

@@ -240,8 +240,9 @@ GameObject* BuildOpponentRowTemplate() {
 void BuildOpponentsPanel(Transform* canvas, UIManager& hub) {
     GameObject* screen = Hidden(canvas, "opponentsPanelScreen");
     hub.opponentsPanelScreen = screen;
+    // Between the cash at the top and the HUD's buttons along the bottom, which stay up.
     GameObject* card = T::Card(screen, {.name = "OpponentsCard", .anchor = Anchor::Right, .pivot = Vector2(1.0f, 0.5f),
-                                        .position = {-T::kEdge, 0.0f}, .size = Vector2(700.0f, 800.0f)});
+                                        .position = {-T::kEdge, 30.0f}, .size = Vector2(700.0f, 740.0f)});
     Title(card, "OpponentsTitle", "YOUR RIVALS");
     engine::ScrollView* list = UIBuilder::ScrollView(card, {.name = "OpponentsList", .anchor = Anchor::Stretch,
                                                             .position = {0.0f, 10.0f}, .size = Vector2(-60.0f, -340.0f)});

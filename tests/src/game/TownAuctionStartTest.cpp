@@ -7,11 +7,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UISystem.h"
 #include "src/auction/AIHandler.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionManager.h"
@@ -135,6 +137,21 @@ TEST_F(TownAuctionStartTest, FromTheBiddingViewTheRivalsLabelsStandClearOfTheScr
         EXPECT_FALSE(overlaps(label, card)) << rival->name() << "'s label is under the highest bid";
         EXPECT_FALSE(overlaps(label, timer)) << rival->name() << "'s label is under the timer";
         EXPECT_FALSE(overlaps(label, minimap)) << rival->name() << "'s label is under the minimap";
+    }
+}
+
+// The rivals' list opens at the start point with the HUD's buttons still up along the bottom:
+// its card leaves them uncovered.
+TEST_F(TownAuctionStartTest, TheRivalsListLeavesTheHudButtonsUncovered) {
+    UIManager& ui = *UIManager::Instance();
+    ui.opponentsPanelScreen->SetActive(true);
+    // A 16:9 screen, laid out now (the menu row is a layout group).
+    UISystem::Get().SetScreenSize({1920.0f, 1080.0f});
+    const UIRect card = RectTransform::Of(ui.auctionStartBtn->transform()->parent()->gameObject())->ScreenRect();
+    for (const Button* button : {ui.auctionsBtn.Get(), ui.wareHouseBtn.Get(), ui.locksmithBtn.Get(), ui.inventoryDiplayBtn.Get()}) {
+        const UIRect b = RectTransform::Of(button->gameObject())->ScreenRect();
+        const bool overlaps = card.min().x < b.max().x && b.min().x < card.max().x && card.min().y < b.max().y && b.min().y < card.max().y;
+        EXPECT_FALSE(overlaps) << button->gameObject()->name() << " is under the rivals' card";
     }
 }
 
