@@ -256,6 +256,10 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     rt.object->setActivationState(c->isTrigger || c->IsCharacter() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(rt.object.get(), groupBits, mask);
     rt.inWorld = true;
+    if (!c->IsCharacter()) {
+        ++staticsSinceOptimize_;
+        stepsSinceStaticAdd_ = 0;
+    }
 }
 
 void PhysicsWorld::RemoveStandalone(Collider* c) {
@@ -510,12 +514,24 @@ void PhysicsWorld::SyncPlacement() {
 void PhysicsWorld::Step(float dt) {
     SyncPlacement();
     world_->stepSimulation(dt, 0, dt);
+    OptimizeSettledStatics();
     WriteBack();
     for (FixedJoint* j : std::vector(joints_)) j->CheckBreak(dt);
     contacts_.Update(*dispatcher_);
     std::vector<Ref<VehicleController>> vehicles(vehicles_.begin(), vehicles_.end());
     for (auto& v : vehicles)
         if (v) v->PhysicsStep(dt);
+}
+
+void PhysicsWorld::OptimizeSettledStatics() {
+    // Bullet's broadphase files objects that stay put into its fixed tree one by one, a few
+    // steps after they arrive, and barely rebalances it; every ray and sweep walks that tree.
+    // A scene's worth of statics (a town) gets one balanced rebuild instead.
+    constexpr int kBatch = 64;
+    constexpr int kSettleSteps = 4;
+    if (staticsSinceOptimize_ < kBatch || ++stepsSinceStaticAdd_ < kSettleSteps) return;
+    static_cast<btDbvtBroadphase&>(*broadphase_).optimize();
+    staticsSinceOptimize_ = 0;
 }
 
 void PhysicsWorld::WriteBack() {

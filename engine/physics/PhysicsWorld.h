@@ -77,6 +77,8 @@ private:
     void RemoveBodyFromWorld(Rigidbody* b);
     void DetachJointsOf(Rigidbody* b);
     void WriteBack();
+    /// Rebuilds the broadphase's trees balanced once a large batch of statics has settled.
+    void OptimizeSettledStatics();
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -90,6 +92,10 @@ private:
     std::vector<VehicleController*> vehicles_;
     std::vector<Collider*> pendingColliders_;
     bool dirty_ = false;
+    /// Static objects added since the broadphase last rebuilt its trees, and the steps since
+    /// the latest of them.
+    int staticsSinceOptimize_ = 0;
+    int stepsSinceStaticAdd_ = 0;
 
     ContactTracker contacts_;
 };
