@@ -51,8 +51,6 @@ struct ColliderRuntime {
     Rigidbody* body = nullptr;
     /// Offset of the shape from the transform's origin, including the centre.
     btTransform lastPose;
-    /// The move generation up to which lastPose is known to hold (0: take it again).
-    std::uint64_t placedThrough = 0;
     bool placed = false;
 };
 

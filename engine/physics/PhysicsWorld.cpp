@@ -248,7 +248,6 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     }
     rt.object->setCollisionFlags(flags);
     rt.lastPose = ShapePose(c, c->IsCharacter());
-    rt.placedThrough = 0;
     rt.object->setWorldTransform(rt.lastPose);
     rt.object->setInterpolationWorldTransform(rt.lastPose);
     // Triggers and characters must keep meeting resting bodies. A static rests, so a body asleep
@@ -256,6 +255,11 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     rt.object->setActivationState(c->isTrigger || c->IsCharacter() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(rt.object.get(), groupBits, mask);
     rt.inWorld = true;
+    standalones_.push_back({c, c->transform()});
+    if (!c->IsCharacter()) {
+        ++staticsSinceOptimize_;
+        stepsSinceStaticAdd_ = 0;
+    }
 }
 
 void PhysicsWorld::RemoveStandalone(Collider* c) {
@@ -264,6 +268,7 @@ void PhysicsWorld::RemoveStandalone(Collider* c) {
     if (rt->inWorld) world_->removeCollisionObject(rt->object.get());
     rt->inWorld = false;
     rt->object.reset();
+    std::erase_if(standalones_, [c](const Standalone& s) { return s.collider == c; });
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
@@ -425,12 +430,13 @@ void PhysicsWorld::SyncStructure() {
     for (VehicleController* v : vehicles_) v->Attach(*this);
 }
 
-void PhysicsWorld::PlaceStandalone(Collider* c, std::uint64_t generation) {
+void PhysicsWorld::PlaceStandalone(Standalone& s, std::uint64_t generation) {
+    // A town's hundreds of static colliders never move: skip working out their poses.
+    if (s.transform->chainMoved() <= s.placedThrough) return;
+    s.placedThrough = generation;
+    Collider* c = s.collider;
     ColliderRuntime* rt = c->runtime_.Get();
     if (!rt || !rt->object || !rt->inWorld) return;
-    // A town's hundreds of static colliders never move: skip working out their poses.
-    if (c->transform()->chainMoved() <= rt->placedThrough) return;
-    rt->placedThrough = generation;
     btTransform pose = ShapePose(c, c->IsCharacter());
     if (SameTransform(pose, rt->lastPose)) return;
     rt->lastPose = pose;
@@ -460,7 +466,7 @@ void PhysicsWorld::SyncPlacement() {
     SyncStructure();
     for (FixedJoint* j : std::vector(joints_)) j->Attach(*this);
     const std::uint64_t generation = Transform::NextMoveGeneration();
-    for (Collider* c : colliders_) PlaceStandalone(c, generation);
+    for (Standalone& s : standalones_) PlaceStandalone(s, generation);
     for (Rigidbody* b : bodies_) {
         BodyRuntime& rt = *b->runtime_;
         btRigidBody* body = rt.body.get();
@@ -510,12 +516,24 @@ void PhysicsWorld::SyncPlacement() {
 void PhysicsWorld::Step(float dt) {
     SyncPlacement();
     world_->stepSimulation(dt, 0, dt);
+    OptimizeSettledStatics();
     WriteBack();
     for (FixedJoint* j : std::vector(joints_)) j->CheckBreak(dt);
     contacts_.Update(*dispatcher_);
     std::vector<Ref<VehicleController>> vehicles(vehicles_.begin(), vehicles_.end());
     for (auto& v : vehicles)
         if (v) v->PhysicsStep(dt);
+}
+
+void PhysicsWorld::OptimizeSettledStatics() {
+    // Bullet's broadphase files objects that stay put into its fixed tree one by one, a few
+    // steps after they arrive, and barely rebalances it; every ray and sweep walks that tree.
+    // A scene's worth of statics (a town) gets one balanced rebuild instead.
+    constexpr int kBatch = 64;
+    constexpr int kSettleSteps = 4;
+    if (staticsSinceOptimize_ < kBatch || ++stepsSinceStaticAdd_ < kSettleSteps) return;
+    static_cast<btDbvtBroadphase&>(*broadphase_).optimize();
+    staticsSinceOptimize_ = 0;
 }
 
 void PhysicsWorld::WriteBack() {

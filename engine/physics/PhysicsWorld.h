@@ -17,6 +17,7 @@ class FixedJoint;
 class CharacterController;
 class VehicleController;
 class GameObject;
+class Transform;
 
 /// The Bullet world of one scene. Components register while enabled; Sync brings Bullet in
 /// line with the scene, Step advances it and delivers the callbacks.
@@ -66,9 +67,17 @@ public:
 
 private:
     void RebuildBody(Rigidbody* b);
+    /// A collider with a Bullet object of its own, kept densely so the per-step check of the
+    /// town's statics reads little memory.
+    struct Standalone {
+        Collider* collider;
+        const Transform* transform;
+        /// The move generation up to which its placement is known to hold (0: check again).
+        std::uint64_t placedThrough = 0;
+    };
     /// Moves the Bullet object of a standalone collider whose transform chain moved since it
     /// was last placed; `generation` is the move generation this sync ends.
-    void PlaceStandalone(Collider* c, std::uint64_t generation);
+    void PlaceStandalone(Standalone& s, std::uint64_t generation);
     /// Wakes every body whose bounds meet the box from `lo` to `hi` (Bullet axes).
     void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
     void AddStandalone(Collider* c);
@@ -77,6 +86,8 @@ private:
     void RemoveBodyFromWorld(Rigidbody* b);
     void DetachJointsOf(Rigidbody* b);
     void WriteBack();
+    /// Rebuilds the broadphase's trees balanced once a large batch of statics has settled.
+    void OptimizeSettledStatics();
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -89,7 +100,12 @@ private:
     std::vector<FixedJoint*> joints_;
     std::vector<VehicleController*> vehicles_;
     std::vector<Collider*> pendingColliders_;
+    std::vector<Standalone> standalones_;
     bool dirty_ = false;
+    /// Static objects added since the broadphase last rebuilt its trees, and the steps since
+    /// the latest of them.
+    int staticsSinceOptimize_ = 0;
+    int stepsSinceStaticAdd_ = 0;
 
     ContactTracker contacts_;
 };
