@@ -49,6 +49,14 @@ constexpr float kTurnKmh = 10.0f;
 constexpr float kTurnDegrees = 30.0f;
 /// The slowest a drive goes before its last place, km/h.
 constexpr float kArriveKmh = 5.0f;
+/// A target further behind than this keeps the wheel turning the way it turned, degrees, so
+/// it does not flick from side to side about straight behind.
+constexpr float kBehindDegrees = 150.0f;
+/// The gas held this long with the vehicle below kStuckKmh means it is against something: it
+/// backs off, turning the other way, for kBackOffSeconds (real seconds).
+constexpr double kStuckSeconds = 1.5;
+constexpr float kStuckKmh = 2.0f;
+constexpr double kBackOffSeconds = 2.0;
 
 float Degrees(float radians) { return radians * 57.29578f; }
 float Radians(float degrees) { return degrees / 57.29578f; }
@@ -217,7 +225,7 @@ bool ScriptSteering::Drive(std::string& failure) {
         target = TargetPoint(failure);
         if (!target) return false;
         distance = FlatDistance(subject->position(), *target);
-        if (AtLast() || distance > std::max(step_.metres, kDriveWaypointMetres)) break;
+        if (AtLast() || distance > kDriveWaypointMetres) break;
         ++leg_;
     }
     const float error = Wrap(Heading(*target - subject->position()) - heading);
@@ -235,13 +243,33 @@ bool ScriptSteering::Drive(std::string& failure) {
     }
     // Steer by where the heading will be shortly, so it lets go before swinging past.
     const float ahead = error - turnRate * kSteerLookAhead;
-    std::optional<DesktopKey> steer;
-    if (std::abs(ahead) > kSteerDeadband && speed > -0.5f) steer = ahead > 0.0f ? DesktopKey::Right : DesktopKey::Left;
+    int turn = std::abs(ahead) > kSteerDeadband ? (ahead > 0.0f ? 1 : -1) : 0;
+    if (std::abs(error) > kBehindDegrees && turning_ != 0) turn = turning_;
+    turning_ = turn;
     float wanted = std::abs(error) > kTurnDegrees ? kTurnKmh : kCruiseKmh;
     if (AtLast()) wanted = std::min(wanted, kArriveKmh + 2.5f * (distance - step_.metres));
     std::optional<DesktopKey> pedal;
     if (speed < wanted - 1.0f) pedal = DesktopKey::Up;
     else if (speed > wanted + 4.0f) pedal = DesktopKey::Down;
+
+    const double now = Time::unscaledTime();
+    if (pedal == DesktopKey::Up && std::abs(speed) < kStuckKmh && now >= reversingUntil_) {
+        if (stuckSince_ < 0.0) stuckSince_ = now;
+        if (now - stuckSince_ >= kStuckSeconds) {
+            reversingUntil_ = now + kBackOffSeconds;
+            stuckSince_ = -1.0;
+        }
+    } else if (now >= reversingUntil_) {
+        stuckSince_ = -1.0;
+    }
+    if (now < reversingUntil_) {
+        // Backing, the wheel turns the other way to bring the nose round.
+        pedal = DesktopKey::Down;
+        turn = -turn;
+        seen_ += ", backing off something in its way";
+    }
+    std::optional<DesktopKey> steer;
+    if (turn != 0) steer = turn > 0 ? DesktopKey::Right : DesktopKey::Left;
     if (Hold(wheel_, steer, failure)) Hold(pedal_, pedal, failure);
     return false;
 }

@@ -87,6 +87,12 @@ private:
     bool hasLastYaw_ = false;
     /// A drive that came within its distance of the last place is braking to a stop.
     bool stopping_ = false;
+    /// The way the wheel last turned (1 right, -1 left), kept while the target is behind.
+    int turning_ = 0;
+    /// Real time since the gas has been held without the vehicle moving, and the end of the
+    /// backing off that follows; negative while none.
+    double stuckSince_ = -1.0;
+    double reversingUntil_ = -1.0;
 };
 
 }  // namespace engine

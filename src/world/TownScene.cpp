@@ -197,6 +197,8 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
         const std::string name = "Area" + std::to_string(area + 1);
         Places::Add(name + "Gate", built.entranceTrigger->transform());
+        // The lane's middle a truck's length past the gate, where a drive in has passed it.
+        Places::Add(name + "Lane", built.entranceTrigger->transform()->TransformPoint({0.0f, 0.0f, 10.0f}));
         for (std::size_t unit = 0; unit < built.startPoints.auctionStartPoints.size(); ++unit)
             Places::Add(name + "Unit" + std::to_string(unit + 1) + "Start", built.startPoints.auctionStartPoints[unit].Get());
     }
@@ -245,6 +247,16 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
     // Named places for scripts and bug reports ("near Truck 3", "warp Area1Gate").
     Places::Add("Spawn", kPlayerStart, {0.0f, kPlayerYaw, 0.0f});
+    // Points on the roads' middles, for a script's drive to follow: Main Street beside the lot,
+    // in front of the pawn shop and at each crossing, and each area's street before its gate.
+    Places::Add("RoadLot", {1.0f, 0.0f, 4.0f});
+    Places::Add("RoadShop", {0.0f, 0.0f, 60.0f});
+    Places::Add("Road140", {0.0f, 0.0f, 140.0f});
+    Places::Add("Road300", {0.0f, 0.0f, 300.0f});
+    Places::Add("Road470", {0.0f, 0.0f, 470.0f});
+    Places::Add("RoadArea1", {60.0f, 0.0f, 140.0f});
+    Places::Add("RoadArea2", {-60.0f, 0.0f, 300.0f});
+    Places::Add("RoadArea3", {95.0f, 0.0f, 470.0f});
     PlayerControlsWiring::WirePlayer(rig);
     record.player = rig.player;
     record.playerCamPos = rig.cameraHolder;
