@@ -56,6 +56,11 @@ int Ordinal(std::string_view& nameOrPath) {
     return n;
 }
 
+/// A control on screen, or an object of the world that is live.
+bool Shown(const GameObject* go) {
+    return dynamic_cast<const RectTransform*>(go->transform()) ? ScriptControls::WhyHidden(go).empty() : go->activeInHierarchy();
+}
+
 std::string Quote(const GameObject* go) { return "'" + ScriptControls::PathOf(go) + "'"; }
 
 std::string Point(const Vector2& p) {
@@ -113,7 +118,7 @@ ControlLookup ScriptControls::Search(std::string_view nameOrPath) {
     if (const int n = Ordinal(nameOrPath); n > 0) {
         int shown = 0;
         for (GameObject* go : FindAll(nameOrPath))
-            if (WhyHidden(go).empty() && ++shown == n) return {go, {}};
+            if (Shown(go) && ++shown == n) return {go, {}};
         return {nullptr, "no control '" + written + "': " + std::to_string(shown) + " '" + std::string(nameOrPath) + "' shown", true};
     }
     const std::vector<GameObject*> all = FindAll(nameOrPath);

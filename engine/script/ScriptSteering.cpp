@@ -57,6 +57,10 @@ constexpr float kBehindDegrees = 150.0f;
 constexpr double kStuckSeconds = 1.5;
 constexpr float kStuckKmh = 2.0f;
 constexpr double kBackOffSeconds = 2.0;
+/// A walk that has come no closer for kBlockedSeconds steps aside for kSidestepSeconds, to
+/// the right and the left by turns (real seconds).
+constexpr double kBlockedSeconds = 0.75;
+constexpr double kSidestepSeconds = 0.6;
 
 float Degrees(float radians) { return radians * 57.29578f; }
 float Radians(float degrees) { return degrees / 57.29578f; }
@@ -148,11 +152,14 @@ bool ScriptSteering::Aim(std::string& failure) {
     const GameObject* object = Places::Find(step_.route[0]) ? nullptr : ScriptControls::Resolve(step_.route[0]).object;
     const auto hit = Physics::Raycast(ray.origin, ray.direction, camera->farClipPlane, Physics::kAllLayers, false);
     const bool meets = object && hit && hit->collider->transform()->IsChildOf(object->transform());
+    // An object with a body to meet is aimed at only when the ray meets it first: pointing
+    // past something in front of it would take that instead.
+    const bool solid = object && !object->GetComponentsInChildren<Collider>().empty();
     seen_ = "the centre ray points " + Angle(off) + " off " + step_.route[0] + " (" + Angle(yawError) + " across, " +
             Angle(pitchError) + " up)" +
             (hit ? ", meeting '" + ScriptControls::PathOf(hit->collider->gameObject()) + "' at " + Metres(hit->distance)
                  : ", meeting nothing");
-    if (meets || off <= kAimDegrees) {
+    if (meets || (!solid && off <= kAimDegrees)) {
         LiftAll();
         return true;
     }
@@ -184,7 +191,17 @@ bool ScriptSteering::Walk(std::string& failure) {
                 return true;
             }
             ++leg_;
+            closerAt_ = -1.0;
             continue;
+        }
+        const double now = Time::unscaledTime();
+        if (closerAt_ < 0.0 || distance < bestDistance_ - 0.05f) {
+            bestDistance_ = distance;
+            closerAt_ = now;
+        } else if (now - closerAt_ >= kBlockedSeconds && now >= sidestepUntil_) {
+            sidestepUntil_ = now + kSidestepSeconds;
+            closerAt_ = sidestepUntil_;
+            ++sidesteps_;
         }
         const float heading = Heading(subject->forward());
         const float error = Wrap(Heading(*target - at) - heading);
@@ -194,7 +211,12 @@ bool ScriptSteering::Walk(std::string& failure) {
         // The stick points at the target as the player faces now, so the walk goes its way
         // even while it still turns; near the end it eases off.
         const float push = std::clamp(distance / 1.5f, 0.4f, 1.0f);
-        const Vector2 stick{std::sin(Radians(error)) * push, std::cos(Radians(error)) * push};
+        Vector2 stick{std::sin(Radians(error)) * push, std::cos(Radians(error)) * push};
+        if (now < sidestepUntil_) {
+            // Half back, half aside, to come round what stopped it.
+            stick = Vector2(sidesteps_ % 2 ? 1.0f : -1.0f, -0.3f);
+            seen_ += ", stepping round something in its way";
+        }
         if (PushStick(stick, failure)) Look({dx, 0.0f}, failure);
         return false;
     }

@@ -93,6 +93,12 @@ private:
     /// backing off that follows; negative while none.
     double stuckSince_ = -1.0;
     double reversingUntil_ = -1.0;
+    /// A walk's best distance to its target so far and when it last got closer, and the end of
+    /// the side step it takes when it stops getting closer (something in its way).
+    float bestDistance_ = 0.0f;
+    double closerAt_ = -1.0;
+    double sidestepUntil_ = -1.0;
+    int sidesteps_ = 0;
 };
 
 }  // namespace engine

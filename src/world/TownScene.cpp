@@ -216,6 +216,18 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
     Places::Add("Dealer", shop.dealer->transform());
 }
 
+/// Six spots over the bed (two columns of three, cab to tailgate) for a script's drops, and a
+/// place behind the truck to come to them from.
+void AddBedPlaces(Transform* truck) {
+    const Vector3 spots[6] = {{-0.42f, 0.8f, -0.55f}, {0.42f, 0.8f, -0.55f}, {-0.42f, 0.8f, -1.2f},
+                              {0.42f, 0.8f, -1.2f},   {-0.42f, 0.8f, -1.85f}, {0.42f, 0.8f, -1.85f}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Places::Add("BedSpot" + n, WorldKit::Node("BedSpot" + n, truck, spots[i])->transform());
+    }
+    Places::Add("BehindTruck", WorldKit::Node("BehindTruck", truck, {0.0f, 0.0f, -7.0f})->transform());
+}
+
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     TruckResult truck = TruckBuilder::Build(kParkingPlace, 0.0f);
     PlayerControlsWiring::WireTruck(truck);
@@ -233,6 +245,7 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     record.vehicleDoor = truck.driverDoor;
     Places::Add("Truck", truck.truck->transform());
     Places::Add("TruckDoor", truck.driverDoor->transform());
+    AddBedPlaces(truck.truck->transform());
     record.vehicleBedTrigger = truck.bedTrigger;
     for (GameObject* floor : truck.bedFloors) record.vehicleBedFloors.emplace_back(floor);
     GameObject* parking = WorldKit::Node("TruckParkingPlace", world, kParkingPlace);
