@@ -57,8 +57,9 @@ constexpr float kBehindDegrees = 150.0f;
 constexpr double kStuckSeconds = 1.5;
 constexpr float kStuckKmh = 2.0f;
 constexpr double kBackOffSeconds = 2.0;
-/// A walk that has come no closer for kBlockedSeconds steps aside for kSidestepSeconds, to
-/// the right and the left by turns (real seconds).
+/// A walk that has come no closer for kBlockedSeconds steps aside, to the left and the right by
+/// turns, each time kSidestepSeconds longer, so it gets round something wider each time (real
+/// seconds).
 constexpr double kBlockedSeconds = 0.75;
 constexpr double kSidestepSeconds = 0.6;
 
@@ -199,9 +200,9 @@ bool ScriptSteering::Walk(std::string& failure) {
             bestDistance_ = distance;
             closerAt_ = now;
         } else if (now - closerAt_ >= kBlockedSeconds && now >= sidestepUntil_) {
-            sidestepUntil_ = now + kSidestepSeconds;
-            closerAt_ = sidestepUntil_;
             ++sidesteps_;
+            sidestepUntil_ = now + kSidestepSeconds * sidesteps_;
+            closerAt_ = sidestepUntil_;
         }
         const float heading = Heading(subject->forward());
         const float error = Wrap(Heading(*target - at) - heading);
