@@ -23,8 +23,8 @@ public:
     /// Script fingers the steps use: the look zone or the pedals, and the stick or the wheel.
     static constexpr int kFirstFinger = 8;
     static constexpr int kSecondFinger = 9;
-    /// An aim holds when the centre ray meets the target object, or passes its point within
-    /// this many degrees.
+    /// An aim at a place, or at an object without a collider, holds when the centre ray passes
+    /// its point within this many degrees; one at a solid object when the ray meets it first.
     static constexpr float kAimDegrees = 2.0f;
     /// The speed a drive keeps between its places, km/h.
     static constexpr float kCruiseKmh = 25.0f;
@@ -64,7 +64,7 @@ private:
     bool Drive(std::string& failure);
     /// The point of the route's current target, or null with `failure` set.
     std::optional<Vector3> TargetPoint(std::string& failure);
-    /// Moves on to the next target once within `metres` of this one; true at the last.
+    /// Whether the route's current target is its last.
     bool AtLast() const { return leg_ + 1 >= step_.route.size(); }
     /// Drags the look zone with the first finger by `pixels`, re-gripping near its centre when
     /// the finger strays far; false with `failure` set when there is no look zone on screen.
