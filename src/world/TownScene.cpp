@@ -216,8 +216,9 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
     Places::Add("Dealer", shop.dealer->transform());
 }
 
-/// Six spots over the bed (two columns of three, cab to tailgate) for a script's drops, and a
-/// place behind the truck to come to them from.
+/// Six spots over the bed (two columns of three, cab to tailgate) for a script's drops, places
+/// behind and in front of the truck to come to them from, and one off each side to walk round
+/// it by.
 void AddBedPlaces(Transform* truck) {
     const Vector3 spots[6] = {{-0.42f, 0.8f, -0.55f}, {0.42f, 0.8f, -0.55f}, {-0.42f, 0.8f, -1.2f},
                               {0.42f, 0.8f, -1.2f},   {-0.42f, 0.8f, -1.85f}, {0.42f, 0.8f, -1.85f}};
@@ -225,7 +226,10 @@ void AddBedPlaces(Transform* truck) {
         const std::string n = std::to_string(i + 1);
         Places::Add("BedSpot" + n, WorldKit::Node("BedSpot" + n, truck, spots[i])->transform());
     }
-    Places::Add("BehindTruck", WorldKit::Node("BehindTruck", truck, {0.0f, 0.0f, -7.0f})->transform());
+    Places::Add("BehindTruck", WorldKit::Node("BehindTruck", truck, {0.0f, 0.0f, -5.0f})->transform());
+    Places::Add("InFrontOfTruck", WorldKit::Node("InFrontOfTruck", truck, {0.0f, 0.0f, 6.0f})->transform());
+    Places::Add("TruckLeftSide", WorldKit::Node("TruckLeftSide", truck, {-3.0f, 0.0f, -1.0f})->transform());
+    Places::Add("TruckRightSide", WorldKit::Node("TruckRightSide", truck, {3.0f, 0.0f, -1.0f})->transform());
 }
 
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
