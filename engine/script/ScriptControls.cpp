@@ -1,5 +1,6 @@
 #include "engine/script/ScriptControls.h"
 
+#include <charconv>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchZone.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/VirtualJoystick.h"
 
 namespace engine {
 namespace {
@@ -39,6 +42,23 @@ void Collect(const std::vector<Scene*>& scenes, std::string_view path, std::vect
             if (firstOnly && !found.empty()) return;
         }
     }
+}
+
+/// A name's `#N` ending split off: the name before it and N (0 when it has none).
+int Ordinal(std::string_view& nameOrPath) {
+    const std::size_t hash = nameOrPath.rfind('#');
+    if (hash == std::string_view::npos || hash == 0) return 0;
+    const std::string_view digits = nameOrPath.substr(hash + 1);
+    int n = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || end != digits.data() + digits.size() || n < 1) return 0;
+    nameOrPath = nameOrPath.substr(0, hash);
+    return n;
+}
+
+/// A control on screen, or an object of the world that is live.
+bool Shown(const GameObject* go) {
+    return dynamic_cast<const RectTransform*>(go->transform()) ? ScriptControls::WhyHidden(go).empty() : go->activeInHierarchy();
 }
 
 std::string Quote(const GameObject* go) { return "'" + ScriptControls::PathOf(go) + "'"; }
@@ -72,6 +92,7 @@ std::vector<GameObject*> ScriptControls::FindAll(std::string_view nameOrPath) {
 }
 
 bool ScriptControls::Known(std::string_view nameOrPath) {
+    Ordinal(nameOrPath);
     std::vector<GameObject*> found;
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     scenes.push_back(SceneManager::TemplateScene());
@@ -93,6 +114,13 @@ ControlLookup ScriptControls::Resolve(std::string_view nameOrPath) {
 }
 
 ControlLookup ScriptControls::Search(std::string_view nameOrPath) {
+    const std::string written(nameOrPath);
+    if (const int n = Ordinal(nameOrPath); n > 0) {
+        int shown = 0;
+        for (GameObject* go : FindAll(nameOrPath))
+            if (Shown(go) && ++shown == n) return {go, {}};
+        return {nullptr, "no control '" + written + "': " + std::to_string(shown) + " '" + std::string(nameOrPath) + "' shown", true};
+    }
     const std::vector<GameObject*> all = FindAll(nameOrPath);
     if (all.empty()) return {nullptr, "no control '" + std::string(nameOrPath) + "' in the scene", true};
     if (all.size() == 1) return {all[0], {}};
@@ -156,6 +184,46 @@ std::string ScriptControls::WhyUnreachable(GameObject* control, Vector2& centre)
     if (!hit.object->transform()->IsChildOf(control->transform()))
         return "covered by " + Quote(hit.object) + " at its centre " + Point(centre);
     return {};
+}
+
+// A scene may keep a second stick that is live but faded out while another stands in for it:
+// the one on screen is meant. A bot pushes the stick every few frames, so the one found stays
+// meant while it is on screen rather than searching the whole scene for it each push.
+VirtualJoystick* ScriptControls::OnScreenJoystick() {
+    static Ref<VirtualJoystick> last;
+    const auto onScreen = [](VirtualJoystick* j) {
+        return j->isActiveAndEnabled() && j->containerRect && WhyHidden(j->containerRect->gameObject()).empty();
+    };
+    if (last && onScreen(last.Get())) return last.Get();
+    VirtualJoystick* live = nullptr;
+    for (VirtualJoystick* j : FindObjectsOfType<VirtualJoystick>()) {
+        if (onScreen(j)) return (last = j).Get();
+        if (!live && j->isActiveAndEnabled() && j->containerRect) live = j;
+    }
+    return live;
+}
+
+TouchZone* ScriptControls::OnScreenLookZone() {
+    static Ref<TouchZone> last;
+    if (last && last->isActiveAndEnabled()) return last.Get();
+    for (TouchZone* z : FindObjectsOfType<TouchZone>())
+        if (z->isActiveAndEnabled()) return (last = z).Get();
+    return nullptr;
+}
+
+void ScriptControls::Press(int pointer, const Vector2& at) {
+    UISystem::Get().QueuePress(pointer, at);
+    UISystem::Get().ProcessQueued();
+}
+
+void ScriptControls::DragTo(int pointer, const Vector2& at) {
+    UISystem::Get().QueueDrag(pointer, at);
+    UISystem::Get().ProcessQueued();
+}
+
+void ScriptControls::Lift(int pointer, const Vector2& at) {
+    UISystem::Get().QueueRelease(pointer, at);
+    UISystem::Get().ProcessQueued();
 }
 
 }  // namespace engine

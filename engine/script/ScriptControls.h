@@ -9,6 +9,8 @@
 namespace engine {
 
 class GameObject;
+class TouchZone;
+class VirtualJoystick;
 
 /// The one object a script's control name meant, or why there is none.
 struct ControlLookup {
@@ -21,7 +23,8 @@ struct ControlLookup {
 
 /// How a script finds the interface's controls and tells whether a finger can reach them.
 /// A control is an object name or a "parent/child" path whose last parts match the object
-/// and its ancestors.
+/// and its ancestors. A name ending in `#N` means the Nth of its matches that is shown, in tree
+/// order (`itemSellBtn#1`), for rows made at run time whose own names are not known before.
 class ScriptControls {
 public:
     /// Every object of the loaded scenes the name or path fits, in tree order.
@@ -45,6 +48,16 @@ public:
     /// screen pixels set): hidden, off screen, a group or button that disables it, or what
     /// covers it.
     static std::string WhyUnreachable(GameObject* control, Vector2& centre);
+
+    /// The walking joystick on screen, else a live one that is faded out; null when none.
+    static VirtualJoystick* OnScreenJoystick();
+    /// The first live look zone; null when none.
+    static TouchZone* OnScreenLookZone();
+
+    /// A finger goes down, moves or comes up through the interface's pointer routing, at once.
+    static void Press(int pointer, const Vector2& at);
+    static void DragTo(int pointer, const Vector2& at);
+    static void Lift(int pointer, const Vector2& at);
 };
 
 }  // namespace engine

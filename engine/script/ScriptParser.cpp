@@ -315,6 +315,32 @@ bool IsPointerStep(ScriptStep::Kind k) {
     return k == K::Tap || k == K::Press || k == K::Release || k == K::Hold || k == K::Stick || k == K::Look;
 }
 
+/// An optional trailing timeout; a default taken is noted.
+void Timeout(Cursor& in, ScriptStep& step, Script& script, float fallback) {
+    if (!in.AtEnd()) {
+        step.seconds = in.Seconds("the timeout");
+        step.hasSeconds = true;
+        return;
+    }
+    step.seconds = fallback;
+    script.notes.push_back("script line " + std::to_string(step.line) + ": " + step.text.substr(0, step.text.find(' ')) +
+                           " without a timeout gives up after " + NumberText::Format(fallback) + " s");
+}
+
+/// `walkto|driveto PLACE [PLACE...] [METRES] [SECONDS]`: the places in order, then how close.
+void Route(Cursor& in, ScriptStep& step, Script& script) {
+    const bool walk = step.kind == ScriptStep::Kind::WalkTo;
+    do {
+        step.route.push_back(in.Name("a place or object to go to"));
+    } while (!in.AtEnd() && !in.NextIsNumber());
+    step.metres = walk ? ScriptParser::kDefaultWalkMetres : ScriptParser::kDefaultDriveMetres;
+    if (!in.AtEnd()) {
+        step.metres = in.Number("the distance in metres");
+        if (step.metres <= 0.0f) throw Malformed{"the distance must be more than 0 metres"};
+    }
+    Timeout(in, step, script, walk ? ScriptParser::kDefaultWalkTimeout : ScriptParser::kDefaultDriveTimeout);
+}
+
 void Body(Cursor& in, ScriptStep& step, Script& script) {
     using K = ScriptStep::Kind;
     const std::string word = in.Take("a step").text;
@@ -326,14 +352,15 @@ void Body(Cursor& in, ScriptStep& step, Script& script) {
                                       {"hold", K::Hold},      {"stick", K::Stick},   {"look", K::Look},
                                       {"key", K::Key},        {"wait", K::Wait},     {"frames", K::Frames},
                                       {"until", K::Until},    {"expect", K::Expect}, {"dump", K::Dump},
-                                      {"screenshot", K::Screenshot}, {"warp", K::Warp}};
+                                      {"screenshot", K::Screenshot}, {"warp", K::Warp},
+                                      {"aim", K::Aim},        {"walkto", K::WalkTo}, {"driveto", K::DriveTo}};
     const Name* found = nullptr;
     for (const Name& n : kSteps)
         if (word == n.word) found = &n;
     if (!found)
         throw Malformed{"unknown step '" + word +
                         "' (tap, press, release, hold, stick, look, key, wait, frames, until, expect, dump, "
-                        "screenshot, warp, finger)"};
+                        "screenshot, warp, aim, walkto, driveto, finger)"};
     step.kind = found->kind;
     if (step.finger && !IsPointerStep(step.kind)) throw Malformed{"'finger' goes only before a pointer step, not '" + word + "'"};
     switch (step.kind) {
@@ -402,6 +429,12 @@ void Body(Cursor& in, ScriptStep& step, Script& script) {
         case K::Warp:
             step.target = in.Name("a place");
             break;
+        case K::Aim:
+            step.route.push_back(in.Name("a place or object to aim at"));
+            Timeout(in, step, script, ScriptParser::kDefaultAimTimeout);
+            break;
+        case K::WalkTo:
+        case K::DriveTo: Route(in, step, script); break;
     }
     in.ExpectEnd();
 }

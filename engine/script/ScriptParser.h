@@ -19,6 +19,13 @@ public:
 
     /// Seconds an `until` without a timeout waits.
     static constexpr float kDefaultUntilTimeout = 10.0f;
+    /// Timeouts of `aim`, `walkto` and `driveto` when left out, seconds.
+    static constexpr float kDefaultAimTimeout = 5.0f;
+    static constexpr float kDefaultWalkTimeout = 30.0f;
+    static constexpr float kDefaultDriveTimeout = 90.0f;
+    /// How close `walkto` and `driveto` come when the metres are left out.
+    static constexpr float kDefaultWalkMetres = 1.0f;
+    static constexpr float kDefaultDriveMetres = 4.0f;
     /// A condition nests at most this deep in parentheses and `not`s, and joins at most
     /// kMaxConditionTerms terms with `and` and `or`, so that reading, checking and evaluating
     /// it stays within the stack.

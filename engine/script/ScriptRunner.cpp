@@ -43,50 +43,18 @@ std::string Seconds(double s) { return NumberText::Format(NumberText::Round(stat
 int KeyId(DesktopKey key) { return -1 - static_cast<int>(key); }
 
 bool IsPointerStep(K k) { return k == K::Tap || k == K::Press || k == K::Release || k == K::Hold || k == K::Stick || k == K::Look; }
+bool IsSteeringStep(K k) { return k == K::Aim || k == K::WalkTo || k == K::DriveTo; }
 
 void ForEachCondition(const ScriptCondition& c, const std::function<void(const ScriptCondition&)>& visit) {
     visit(c);
     for (const ScriptCondition& operand : c.operands) ForEachCondition(operand, visit);
 }
 
-void Press(int pointer, const Vector2& at) {
-    UISystem::Get().QueuePress(pointer, at);
-    UISystem::Get().ProcessQueued();
-}
-void DragTo(int pointer, const Vector2& at) {
-    UISystem::Get().QueueDrag(pointer, at);
-    UISystem::Get().ProcessQueued();
-}
-void Lift(int pointer, const Vector2& at) {
-    UISystem::Get().QueueRelease(pointer, at);
-    UISystem::Get().ProcessQueued();
-}
-
-// A bot pushes the stick every few frames: the one found stays meant while it is on screen,
-// rather than searching the whole scene for it each push.
-VirtualJoystick* OnScreenJoystick() {
-    // A scene may keep a second stick that is live but faded out while another stands in for
-    // it: the one on screen is meant.
-    static Ref<VirtualJoystick> last;
-    const auto onScreen = [](VirtualJoystick* j) {
-        return j->isActiveAndEnabled() && j->containerRect && ScriptControls::WhyHidden(j->containerRect->gameObject()).empty();
-    };
-    if (last && onScreen(last.Get())) return last.Get();
-    VirtualJoystick* live = nullptr;
-    for (VirtualJoystick* j : FindObjectsOfType<VirtualJoystick>()) {
-        if (onScreen(j)) return (last = j).Get();
-        if (!live && j->isActiveAndEnabled() && j->containerRect) live = j;
-    }
-    return live;
-}
-
-TouchZone* OnScreenLookZone() {
-    static Ref<TouchZone> last;
-    if (last && last->isActiveAndEnabled()) return last.Get();
-    for (TouchZone* z : FindObjectsOfType<TouchZone>())
-        if (z->isActiveAndEnabled()) return (last = z).Get();
-    return nullptr;
-}
+void Press(int pointer, const Vector2& at) { ScriptControls::Press(pointer, at); }
+void DragTo(int pointer, const Vector2& at) { ScriptControls::DragTo(pointer, at); }
+void Lift(int pointer, const Vector2& at) { ScriptControls::Lift(pointer, at); }
+VirtualJoystick* OnScreenJoystick() { return ScriptControls::OnScreenJoystick(); }
+TouchZone* OnScreenLookZone() { return ScriptControls::OnScreenLookZone(); }
 
 /// The first name of the step that the scene lacks, or empty. Controls and places are only
 /// checked while the script is still in its first scene; `leavesScene` is set by a scene test
@@ -106,6 +74,9 @@ std::string NameProblem(const ScriptStep& step, const std::string& start, bool i
     if (step.kind == K::Tap || step.kind == K::Press || step.kind == K::Hold || (step.kind == K::Release && !step.target.empty()))
         control(step.target);
     if (step.kind == K::Warp) place(step.target);
+    for (const std::string& name : step.route)
+        if (problem.empty() && inStartScene && !Places::Find(name) && !ScriptControls::Known(name))
+            problem = "no place or object '" + name + "' in scene " + start;
     if (step.kind != K::Until && step.kind != K::Expect) return problem;
     ForEachCondition(step.condition, [&](const ScriptCondition& c) {
         using C = ScriptCondition::Kind;
@@ -198,6 +169,9 @@ void ScriptRunner::RunSteps() {
         if (!started_) {
             // A finger finishes one gesture before it starts the next.
             if (IsPointerStep(step.kind) && gestures_.count(PointerOf(step))) return;
+            if (IsSteeringStep(step.kind) && (gestures_.count(kFirstPointer + ScriptSteering::kFirstFinger) ||
+                                              gestures_.count(kFirstPointer + ScriptSteering::kSecondFinger)))
+                return;
             stepRealStart_ = Time::unscaledTime();
             stepGameStart_ = Time::time();
             stepFrameStart_ = Time::frameCount();
@@ -243,6 +217,9 @@ bool ScriptRunner::Start(const ScriptStep& step) {
                           " skipped (headless runs draw nothing)");
             }
             return true;
+        case K::Aim:
+        case K::WalkTo:
+        case K::DriveTo: steering_.emplace(step, kFirstPointer); return true;
         case K::Wait:
         case K::Frames:
         case K::Until:
@@ -285,8 +262,27 @@ bool ScriptRunner::Ended(const ScriptStep& step) {
         case K::Screenshot:
             // The window writes it after the frame it asked for.
             return !host_.screenshot || Time::frameCount() > stepFrameStart_;
+        case K::Aim:
+        case K::WalkTo:
+        case K::DriveTo: return Steered(step);
         default: return true;
     }
+}
+
+bool ScriptRunner::Steered(const ScriptStep& step) {
+    std::string failure;
+    if (steering_->Advance(failure)) {
+        steering_.reset();
+        return true;
+    }
+    if (!failure.empty()) {
+        Fail(step, failure);
+        return false;
+    }
+    const double real = Time::unscaledTime() - stepRealStart_;
+    if (real >= step.seconds - kSlack)
+        Fail(step, steering_->Seen() + ", still after " + Seconds(real) + (step.hasSeconds ? "" : " (the default timeout)"));
+    return false;
 }
 
 GameObject* ScriptRunner::ResolveControl(const ScriptStep& step, const std::string& name) {
@@ -519,6 +515,7 @@ void ScriptRunner::End() {
         ui->ProcessQueued();
     }
     gestures_.clear();
+    steering_.reset();
     finished_ = true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/script/ScriptConditions.h"
+#include "engine/script/ScriptSteering.h"
 #include "engine/script/ScriptStep.h"
 #include "engine/script/ScriptStepSource.h"
 
@@ -99,6 +100,8 @@ private:
     bool Release(const ScriptStep& step, int pointer);
     bool Dump(const ScriptStep& step);
     bool Warp(const ScriptStep& step);
+    /// Whether the closed-loop step (aim, walkto, driveto) has arrived, failing it at its timeout.
+    bool Steered(const ScriptStep& step);
     /// Advances a gesture; true when it is over (its finger lifted).
     bool Advance(int id, Gesture& g);
     /// The reachable centre of the control a step names; fails the step otherwise.
@@ -115,6 +118,8 @@ private:
     ScriptConditions conditions_{log_};
     /// Running gestures by pointer id (keys by a negative id of their own).
     std::map<int, Gesture> gestures_;
+    /// The closed-loop step running now.
+    std::optional<ScriptSteering> steering_;
     std::size_t current_ = 0;
     bool started_ = false;
     double stepRealStart_ = 0.0;

@@ -31,7 +31,10 @@ struct ScriptCondition {
 
 /// One line of a script that does something.
 struct ScriptStep {
-    enum class Kind { Tap, Press, Release, Hold, Stick, Look, Key, Wait, Frames, Until, Expect, Dump, Screenshot, Warp };
+    enum class Kind {
+        Tap, Press, Release, Hold, Stick, Look, Key, Wait, Frames, Until, Expect, Dump, Screenshot, Warp,
+        Aim, WalkTo, DriveTo
+    };
     Kind kind = Kind::Wait;
     /// 1-based line in the script file.
     int line = 0;
@@ -45,7 +48,12 @@ struct ScriptStep {
     DesktopKey key = DesktopKey::Count;
     /// Stick push (-1..1 each way) or look drag (pixels).
     Vector2 vector{0.0f};
-    /// Duration, seconds; `hasSeconds` false where the step left it out (look, key, until).
+    /// The places or objects an aim, walk or drive goes to, in order (an aim has one).
+    std::vector<std::string> route;
+    /// How close a walk or drive must come to its last place, metres.
+    float metres = 0.0f;
+    /// Duration or timeout, seconds; `hasSeconds` false where the step left it out (look, key,
+    /// until, aim, walkto, driveto).
     float seconds = 0.0f;
     bool hasSeconds = false;
     int frames = 0;

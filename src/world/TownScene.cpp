@@ -197,6 +197,8 @@ void BuildAreas(Transform* world, GameManager& director, TownRecord& record) {
         director.hudIndicators.emplace_back(Marker(built.markerPlace, markerColors[area]));
         const std::string name = "Area" + std::to_string(area + 1);
         Places::Add(name + "Gate", built.entranceTrigger->transform());
+        // The lane's middle a truck's length past the gate, where a drive in has passed it.
+        Places::Add(name + "Lane", built.entranceTrigger->transform()->TransformPoint({0.0f, 0.0f, 10.0f}));
         for (std::size_t unit = 0; unit < built.startPoints.auctionStartPoints.size(); ++unit)
             Places::Add(name + "Unit" + std::to_string(unit + 1) + "Start", built.startPoints.auctionStartPoints[unit].Get());
     }
@@ -212,6 +214,22 @@ void BuildPawnShop(Transform* world, GameManager& director, TownRecord& record) 
     record.pawnShopKeeper = shop.dealer;
     Places::Add("PawnShop", shop.entranceTrigger->transform());
     Places::Add("Dealer", shop.dealer->transform());
+}
+
+/// Six spots over the bed (two columns of three, cab to tailgate) for a script's drops, places
+/// behind and in front of the truck to come to them from, and one off each side to walk round
+/// it by.
+void AddBedPlaces(Transform* truck) {
+    const Vector3 spots[6] = {{-0.42f, 0.8f, -0.55f}, {0.42f, 0.8f, -0.55f}, {-0.42f, 0.8f, -1.2f},
+                              {0.42f, 0.8f, -1.2f},   {-0.42f, 0.8f, -1.85f}, {0.42f, 0.8f, -1.85f}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Places::Add("BedSpot" + n, WorldKit::Node("BedSpot" + n, truck, spots[i])->transform());
+    }
+    Places::Add("BehindTruck", WorldKit::Node("BehindTruck", truck, {0.0f, 0.0f, -5.0f})->transform());
+    Places::Add("InFrontOfTruck", WorldKit::Node("InFrontOfTruck", truck, {0.0f, 0.0f, 6.0f})->transform());
+    Places::Add("TruckLeftSide", WorldKit::Node("TruckLeftSide", truck, {-3.0f, 0.0f, -1.0f})->transform());
+    Places::Add("TruckRightSide", WorldKit::Node("TruckRightSide", truck, {3.0f, 0.0f, -1.0f})->transform());
 }
 
 void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
@@ -231,6 +249,7 @@ void BuildTruck(Transform* world, GameManager& director, TownRecord& record) {
     record.vehicleDoor = truck.driverDoor;
     Places::Add("Truck", truck.truck->transform());
     Places::Add("TruckDoor", truck.driverDoor->transform());
+    AddBedPlaces(truck.truck->transform());
     record.vehicleBedTrigger = truck.bedTrigger;
     for (GameObject* floor : truck.bedFloors) record.vehicleBedFloors.emplace_back(floor);
     GameObject* parking = WorldKit::Node("TruckParkingPlace", world, kParkingPlace);
@@ -245,6 +264,16 @@ void BuildPlayer(GameManager& director, TownRecord& record) {
     PlayerRigResult rig = PlayerRigBuilder::BuildPlayer(kPlayerStart, kPlayerYaw);
     // Named places for scripts and bug reports ("near Truck 3", "warp Area1Gate").
     Places::Add("Spawn", kPlayerStart, {0.0f, kPlayerYaw, 0.0f});
+    // Points on the roads' middles, for a script's drive to follow: Main Street beside the lot,
+    // in front of the pawn shop and at each crossing, and each area's street before its gate.
+    Places::Add("RoadLot", {1.0f, 0.0f, 4.0f});
+    Places::Add("RoadShop", {0.0f, 0.0f, 60.0f});
+    Places::Add("Road140", {0.0f, 0.0f, 140.0f});
+    Places::Add("Road300", {0.0f, 0.0f, 300.0f});
+    Places::Add("Road470", {0.0f, 0.0f, 470.0f});
+    Places::Add("RoadArea1", {60.0f, 0.0f, 140.0f});
+    Places::Add("RoadArea2", {-60.0f, 0.0f, 300.0f});
+    Places::Add("RoadArea3", {95.0f, 0.0f, 470.0f});
     PlayerControlsWiring::WirePlayer(rig);
     record.player = rig.player;
     record.playerCamPos = rig.cameraHolder;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ TEST_F(AuctionScriptTest, ANewGameChoosesAreaOneDrivesThereOutbidsBothRivalsAndK
     EXPECT_TRUE(area["auctionUnitsNotCompleted"].empty());
     EXPECT_TRUE(area["auctionUnitsLost"].empty());
     EXPECT_EQ(Run("after_win"), 0) << errors;
+}
+
+TEST_F(AuctionScriptTest, AWonLotIsCarriedOntoTheTruckDrivenToThePawnShopAndAllButOneSoldWhichARestartRebuilds) {
+    ASSERT_EQ(RunPieces({"choose_area1", "../town/walk_drive_to_area1", "win_in_area1", "carry_lot", "sell_at_shop"}), 0)
+        << errors;
+    // The five sold items of unit 13 are recorded as sold; the chair (101) is not.
+    std::string text;
+    ASSERT_TRUE(engine::File::ReadAllText(dataDir() + "auctionData.json", text));
+    const nlohmann::json file = nlohmann::json::parse(text);
+    std::vector<int> sold;
+    for (const auto& record : file["auctionDataList"])
+        for (const auto& flag : record["auctionItemDatas"])
+            if (record["auctionAreaNumber"] == 0 && flag["auctionUnitNumber"] == 12 && flag["isAuctionItemSold"] == true)
+                sold.push_back(flag["auctionItemID"]);
+    std::sort(sold.begin(), sold.end());
+    EXPECT_EQ(sold, (std::vector<int>{102, 103, 104, 105, 106})) << text;
+    EXPECT_EQ(Run("after_sales"), 0) << errors;
 }
 
 TEST_F(AuctionScriptTest, ALostAuctionChargesNothingTakesTheLotAwayAndIsNotRebuiltAfterARestart) {
