@@ -95,7 +95,8 @@ void LineStreetSide(Transform* parent, const StreetPlan& s, const TownPlan& plan
     if (!s.parking) return;
     for (float a = 20.0f; a < length - 20.0f; a += dice.Range(9.0f, 26.0f)) {
         const Vector2 at = s.from + dir * a + right * (side * (kerb - 1.2f));
-        if (plan.InLot(at, 2.0f) || dice.Next() < 0.3f) continue;
+        // Clear of the lots, so the truck can stop at the kerb in front of the shop and the gates.
+        if (plan.InLot(at, 8.0f) || dice.Next() < 0.3f) continue;
         // Clear of the junctions, so turning traffic has room.
         bool nearJunction = false;
         for (const StreetPlan& other : plan.streets)

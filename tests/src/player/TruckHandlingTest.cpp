@@ -66,7 +66,7 @@ TEST_F(TruckHandlingTest, ReversingWithRightHeldTurnsTheNoseLeftLikeACar) {
 TEST_F(TruckHandlingTest, StaysOnItsWheelsSteeringOverTheKerbs) {
     for (float speed : {30.0f, 60.0f, 100.0f}) {
         SCOPED_TRACE(speed);
-        PlaceTruck({3.0f, 0.0f, -70.0f}, Math::Forward);
+        PlaceTruck({3.0f, 0.0f, -100.0f}, Math::Forward);
         Seconds(1.0f);
         gas->SetHeld(true);
         for (int i = 0; i < 600 && truck->speed < speed; ++i) Frames(1);
