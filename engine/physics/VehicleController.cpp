@@ -130,6 +130,16 @@ void VehicleController::Attach(PhysicsWorld& world) {
     world.bt()->addAction(rt->vehicle.get());
 }
 
+void VehicleController::KeepAwake(bool awake) {
+    // Parked, the vehicle may fall asleep like any body standing still, rather than rocking on
+    // its springs for ever; with a driver it never sleeps, so a press of the gas is felt.
+    btRigidBody* chassis = runtime_->chassis;
+    const bool keptAwake = chassis->getActivationState() == DISABLE_DEACTIVATION;
+    if (awake == keptAwake) return;
+    chassis->forceActivationState(awake ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    chassis->setDeactivationTime(0.0f);
+}
+
 void VehicleController::PhysicsStep(float dt) {
     Rigidbody* rb = body();
     if (!runtime_ || !runtime_->vehicle || !rb) return;
@@ -140,6 +150,7 @@ void VehicleController::PhysicsStep(float dt) {
     isGrounded = false;
     for (int i = 0; i < v->getNumWheels(); ++i) isGrounded = isGrounded || v->getWheelInfo(i).m_raycastInfo.m_isInContact;
 
+    KeepAwake(driver);
     const bool driving = driver && !autoStopped;
     const bool gas = driving && Held(gasButton);
     const bool brake = driving && Held(brakeButton);

@@ -106,6 +106,8 @@ private:
     /// Builds the Bullet vehicle once the body is in the world.
     void Attach(PhysicsWorld& world);
     void PhysicsStep(float dt);
+    /// Lets the parked vehicle sleep, or keeps it awake while driven.
+    void KeepAwake(bool awake);
     detail::RuntimeSlot<detail::VehicleRuntime> runtime_;
     PhysicsWorld* world_ = nullptr;
     bool reported_ = false;

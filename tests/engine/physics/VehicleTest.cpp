@@ -97,6 +97,19 @@ TEST_F(VehicleTest, WithoutADriverItHoldsItsBrakes) {
     EXPECT_FLOAT_EQ(vehicle->throttleInput, 0.0f);
 }
 
+TEST_F(VehicleTest, AnEmptyVehicleComesToRestAndADriverWakesIt) {
+    Seconds(3.0f);
+    EXPECT_TRUE(body->IsSleeping()) << "parked, it stops rocking on its springs";
+    const Vector3 parked = truck->transform()->position();
+    Seconds(1.0f);
+    EXPECT_EQ(truck->transform()->position(), parked);
+    Drive();
+    gas->SetHeld(true);
+    Seconds(1.0f);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_GT(vehicle->speed, 5.0f);
+}
+
 TEST_F(VehicleTest, AutomaticStopTakesControlAndBrakes) {
     Drive();
     gas->SetHeld(true);

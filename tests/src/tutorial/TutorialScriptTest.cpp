@@ -21,7 +21,7 @@ TEST_F(TutorialScriptTest, ANewPlayerPlaysTheWholeTutorialThroughTheControlsAndA
     ASSERT_TRUE(engine::File::ReadAllText(dataDir() + "prefs.json", text));
     const nlohmann::json store = nlohmann::json::parse(text);
     EXPECT_EQ(store["isTutorialCompleted"]["int"], 1);
-    EXPECT_EQ(store["totalCash"]["int"], 5474);
+    EXPECT_EQ(store["totalCash"]["int"], 5605);
     EXPECT_EQ(Run("town", "after_tutorial", "--scene Town"), 0) << errors;
 }
 
