@@ -17,7 +17,19 @@ SourceRecord& SilentAudioBackend::Note(const AudioSource& source) {
     return r;
 }
 
+namespace {
+
+/// Drops the older half of a full record list; dropping half at a time keeps adding cheap.
+template <class T>
+void MakeRoom(std::vector<T>& records) {
+    if (records.size() >= 2 * SilentAudioBackend::kKeptRecords)
+        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() - SilentAudioBackend::kKeptRecords + 1));
+}
+
+}  // namespace
+
 void SilentAudioBackend::Play(const AudioSource& source, const AudioClip& clip) {
+    MakeRoom(plays_);
     plays_.push_back({source.id(), source.name(), clip.name, Time::unscaledTime(), false, source.volume(), source.mute(),
                       source.pitch()});
     SourceRecord& r = Note(source);
@@ -26,11 +38,13 @@ void SilentAudioBackend::Play(const AudioSource& source, const AudioClip& clip) 
 }
 
 void SilentAudioBackend::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
+    MakeRoom(plays_);
     plays_.push_back({source.id(), source.name(), clip.name, Time::unscaledTime(), true, source.volume() * volumeScale,
                       source.mute(), 1.0f});
 }
 
 void SilentAudioBackend::Stop(const AudioSource& source) {
+    MakeRoom(stops_);
     stops_.push_back(source.id());
     Note(source).playing = false;
 }
@@ -39,6 +53,7 @@ void SilentAudioBackend::VolumeChanged(const AudioSource& source) { Note(source)
 void SilentAudioBackend::MuteChanged(const AudioSource& source) { Note(source); }
 void SilentAudioBackend::LoopChanged(const AudioSource& source) { Note(source); }
 void SilentAudioBackend::PitchChanged(const AudioSource& source) { Note(source); }
+void SilentAudioBackend::Released(const AudioSource& source) { sources_.erase(source.id()); }
 
 int SilentAudioBackend::CountPlays(const std::string& clipName) const {
     return static_cast<int>(std::count_if(plays_.begin(), plays_.end(), [&](const PlayRecord& r) { return r.clip == clipName; }));

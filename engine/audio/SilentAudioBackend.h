@@ -37,10 +37,14 @@ struct SourceRecord {
     float pitch = 1.0f;
 };
 
-/// Plays nothing and records every start and stop, and each source's latest settings, for tests
+/// Plays nothing and records the starts and stops, and each source's latest settings, for tests
 /// and headless runs.
 class SilentAudioBackend : public AudioBackend {
 public:
+    /// Starts (and stops) kept: at least the latest this many and at most twice that, so a
+    /// headless game that runs for hours keeps bounded memory. A test plays far fewer.
+    static constexpr std::size_t kKeptRecords = 1024;
+
     void Play(const AudioSource& source, const AudioClip& clip) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) override;
     void Stop(const AudioSource& source) override;
@@ -48,13 +52,15 @@ public:
     void MuteChanged(const AudioSource& source) override;
     void LoopChanged(const AudioSource& source) override;
     void PitchChanged(const AudioSource& source) override;
+    /// Forgets the source's state (its starts and stops stay recorded).
+    void Released(const AudioSource& source) override;
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
-    /// Starts of the clip with that name.
+    /// Starts of the clip with that name (among those kept).
     int CountPlays(const std::string& clipName) const;
     /// Stop calls of the source.
     int CountStops(std::uint64_t sourceId) const;
-    /// The source's latest state; null for a source the backend never heard of.
+    /// The source's latest state; null for a source the backend never heard of or that is gone.
     const SourceRecord* Find(std::uint64_t sourceId) const;
     void Clear();
 

@@ -33,7 +33,7 @@ constexpr double kSlack = 1e-6;
 constexpr std::size_t kLogLinesShown = 5;
 /// Log lines a step source's run keeps for its log conditions: it plays as long as the game
 /// runs, and its conditions wait for what its last steps caused.
-constexpr std::size_t kStepSourceLogLines = 2000;
+constexpr std::size_t kStepSourceLogLines = 500;
 /// A `wait` whose game time stands still (time scale 0) gives up after this much real time.
 constexpr double kStalledWait = 60.0;
 

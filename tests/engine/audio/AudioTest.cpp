@@ -255,3 +255,28 @@ TEST_F(AudioTest, PitchIsClampedAndReachesTheBackend) {
     source->Stop();
     EXPECT_FALSE(silent->Find(source->id())->playing);
 }
+
+TEST_F(AudioTest, TheSilentBackendKeepsTheLatestStartsAndStopsInBoundedMemory) {
+    auto* source = GameObject::Create("Ticker")->AddComponent<AudioSource>();
+    source->clip = AudioClip::Create("Tick", 0.1f);
+    SilentAudioBackend* silent = Audio::silent();
+    const std::size_t kept = SilentAudioBackend::kKeptRecords;
+    for (std::size_t i = 0; i < 5 * kept; ++i) {
+        source->Play();
+        source->Stop();
+    }
+    source->PlayOneShot(AudioClip::Create("Last", 0.1f));
+    EXPECT_GE(silent->plays().size(), kept);
+    EXPECT_LE(silent->plays().size(), 2 * kept);
+    EXPECT_EQ(silent->plays().back().clip, "Last");
+    EXPECT_GE(silent->CountStops(source->id()), static_cast<int>(kept));
+    EXPECT_LE(silent->CountStops(source->id()), static_cast<int>(2 * kept));
+
+    // A destroyed source's state goes with it; its starts stay counted.
+    const std::uint64_t id = source->id();
+    ASSERT_NE(silent->Find(id), nullptr);
+    Destroy(source->gameObject());
+    Frames(1);
+    EXPECT_EQ(silent->Find(id), nullptr);
+    EXPECT_EQ(silent->CountPlays("Last"), 1);
+}
