@@ -32,10 +32,11 @@ void EconomyManager::AddCash(int cashAmount) {
     std::int64_t sum = static_cast<std::int64_t>(PrefManager::TotalCash()) + cashAmount;
     int total = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
     totalCashAmount = total;
+    // Every change of the total is logged before it is stored, so a run's log accounts for the
+    // cash it ends with even when the game is killed between the two.
+    Log::Info("cash after addition: " + std::to_string(total));
     PrefManager::SetTotalCash(total);
     PlayCashSound();
-    // Every change of the total is logged, so a run's log accounts for the cash it ends with.
-    Log::Info("cash after addition: " + std::to_string(total));
 }
 
 void EconomyManager::DeductCash(int cashAmount) {
@@ -45,9 +46,9 @@ void EconomyManager::DeductCash(int cashAmount) {
         return;
     }
     totalCashAmount = stored - cashAmount;
+    Log::Info("cash after deduction: " + std::to_string(totalCashAmount));
     PrefManager::SetTotalCash(totalCashAmount);
     PlayCashSound();
-    Log::Info("cash after deduction: " + std::to_string(totalCashAmount));
 }
 
 bool EconomyManager::HaveEnoughMoney(int moneyToDeduct) const { return PrefManager::TotalCash() >= moneyToDeduct; }
