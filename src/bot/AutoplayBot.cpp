@@ -14,14 +14,15 @@
 #include "src/bot/MenuPhase.h"
 #include "src/bot/ResultPhase.h"
 #include "src/bot/SellPhase.h"
+#include "src/bot/TutorialPhase.h"
 #include "src/bot/WalkToStartPhase.h"
 
 namespace bidtown {
 
 namespace {
 
-/// The round starts again here, after the menu.
-constexpr std::size_t kFirstRoundPhase = 1;
+/// The round starts again here, after the menu and the tutorial.
+constexpr std::size_t kFirstRoundPhase = 2;
 
 std::string Clock(double seconds) {
     const int s = static_cast<int>(seconds);
@@ -33,8 +34,8 @@ std::string Clock(double seconds) {
 AutoplayBot::AutoplayBot(AutoplayGoal goal, std::uint64_t seed) : goal_(goal) {
     context_.dice.seed(static_cast<std::mt19937::result_type>(seed));
     report = [](const std::string& line) { std::cerr << line << "\n"; };
-    // The tutorial slots in after the menu when it comes.
     phases_.push_back(std::make_unique<MenuPhase>());
+    phases_.push_back(std::make_unique<TutorialPhase>());
     phases_.push_back(std::make_unique<AreaChoicePhase>());
     phases_.push_back(std::make_unique<BoardTruckPhase>());
     phases_.push_back(std::make_unique<DrivePhase>());
@@ -77,6 +78,8 @@ void AutoplayBot::NextSteps(std::vector<engine::ScriptStep>& steps) {
         return;
     }
     if (status == PhaseStatus::Done) {
+        if (context_.tutorial == TutorialRun::Done && current_ + 1 == kFirstRoundPhase)
+            report(ProgressLine(Progress()) + " (the tutorial is done)");
         const bool roundEnds = current_ + 1 == phases_.size();
         if (roundEnds) AfterAuction();
         if (finished_) return;
@@ -139,6 +142,7 @@ AutoplayProgress AutoplayBot::Progress() const {
     p.auctions = context_.auctions;
     p.won = context_.won;
     p.lost = context_.lost;
+    p.tutorial = context_.tutorial;
     if (std::optional<float> cash = BotView::Number("cashAmountTxt")) p.cash = static_cast<int>(*cash);
     if (std::optional<float> level = BotView::Number("playerLevelNumberTxt")) p.level = static_cast<int>(*level);
     p.gameSeconds = started_ ? engine::Time::time() - start_ : 0.0;

@@ -29,6 +29,8 @@ struct AutoplayProgress {
     int auctions = 0;
     int won = 0;
     int lost = 0;
+    /// The tutorial's auction is not among the auctions counted.
+    TutorialRun tutorial = TutorialRun::Unknown;
     std::optional<int> cash;
     std::optional<int> level;
     /// Game seconds since the bot started.
@@ -37,7 +39,7 @@ struct AutoplayProgress {
 
 /// Plays the game as a player does, through the script harness: a source of steps that a
 /// ScriptRunner asks for more whenever it has run the last ones. It goes through its phases
-/// (the menu once, then choose an area, board the truck, drive, walk to the start point, bid,
+/// (the menu once, the tutorial on a new player's store, then choose an area, board the truck, drive, walk to the start point, bid,
 /// read the result, and after a win carry the lot onto the truck, drive to the pawn shop and
 /// sell it; and round again) until the goal, and gives up with a failure naming the
 /// phase and what it saw when a phase makes no headway within its patience. It never warps

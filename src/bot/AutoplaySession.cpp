@@ -7,6 +7,18 @@
 
 namespace bidtown {
 
+namespace {
+
+const char* TutorialText(TutorialRun run) {
+    switch (run) {
+        case TutorialRun::Done: return "done";
+        case TutorialRun::Skipped: return "skipped";
+        default: return "unfinished";
+    }
+}
+
+}  // namespace
+
 AutoplaySession::AutoplaySession(AutoplayGoal goal, std::uint64_t seed, std::string summaryPath)
     : bot_(goal, seed), summaryPath_(std::move(summaryPath)) {}
 
@@ -36,6 +48,7 @@ nlohmann::json AutoplaySession::Summary() const {
             {"auctions", p.auctions},
             {"won", p.won},
             {"lost", p.lost},
+            {"tutorial", TutorialText(p.tutorial)},
             {"cash", p.cash ? nlohmann::json(*p.cash) : nlohmann::json()},
             {"level", p.level ? nlohmann::json(*p.level) : nlohmann::json()},
             {"gameSeconds", engine::StateReader::Number(p.gameSeconds)},

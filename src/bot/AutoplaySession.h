@@ -12,7 +12,7 @@ namespace bidtown {
 
 /// An autoplay run of the `bidtown` program: the bot feeding a script runner, headless or
 /// frame by frame in the window; progress lines on stderr, and a JSON summary at the end
-/// (auctions, won, lost, cash, level, game and real seconds, their ratio, failures) to a
+/// (auctions, won, lost, the tutorial played or skipped, cash, level, game and real seconds, their ratio, failures) to a
 /// file or stdout. Exit codes: 0 the goal was reached, 1 the bot got stuck or a step failed.
 class AutoplaySession {
 public:

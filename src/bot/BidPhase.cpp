@@ -37,7 +37,7 @@ PhaseStatus BidPhase::Act(BotContext& bot, BotSteps& steps) {
         seen_ = "the bidding screen without a readable highest bid, proposal or cash";
         return PhaseStatus::Going;
     }
-    if (!limit_) limit_ = BidJudgement::Limit(*highest, *cash_, bot.dice);
+    if (!limit_) limit_ = toWin_ ? static_cast<float>(*cash_) : BidJudgement::Limit(*highest, *cash_, bot.dice);
     const bool leading = myBid_ && *myBid_ == *highest;
     seen_ = "highest bid " + Num(highest) + ", proposal " + Num(proposal) + ", limit " + Num(limit_) + ", cash " +
             std::to_string(*cash_) + (leading ? ", leading" : "");

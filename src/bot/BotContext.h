@@ -4,6 +4,16 @@
 
 namespace bidtown {
 
+/// How the tutorial went for the bot.
+enum class TutorialRun {
+    /// Not looked for yet.
+    Unknown,
+    /// It did not come: the store is past it.
+    Skipped,
+    Playing,
+    Done,
+};
+
 /// What the bot remembers between its phases: its dice, the area it paid for, and the
 /// auctions it has played.
 struct BotContext {
@@ -16,6 +26,7 @@ struct BotContext {
     bool walksThere = false;
     /// The last auction was won: its lot waits to be carried to the truck and sold.
     bool lastWon = false;
+    TutorialRun tutorial = TutorialRun::Unknown;
     int auctions = 0;
     int won = 0;
     int lost = 0;

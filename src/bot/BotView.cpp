@@ -217,4 +217,19 @@ std::optional<float> BotView::HeldDistance() {
     return std::nullopt;
 }
 
+std::vector<TruckFrame> BotView::RoadArrows() {
+    std::vector<TruckFrame> arrows;
+    for (const char* path : {"auctionArrowPathContainer", "pawnShopArrowPathContainer"}) {
+        engine::GameObject* found = Find(path);
+        if (!found || !found->activeInHierarchy()) continue;
+        const engine::Transform* t = found->transform();
+        for (int i = 0; i < t->childCount(); ++i) {
+            const engine::Transform* chevron = t->GetChild(i);
+            if (!chevron->gameObject()->activeSelf()) continue;
+            arrows.push_back({chevron->position(), PoseOf(chevron->position(), chevron->forward()).heading});
+        }
+    }
+    return arrows;
+}
+
 }  // namespace bidtown

@@ -63,6 +63,9 @@ public:
     static std::vector<engine::Vector2> Markers();
     /// The start point's glow of the unit chosen for the next auction, while it is there.
     static std::optional<engine::Vector2> StartPoint();
+    /// The tutorial's arrows painted on the road, while they show: each one's tip and the way
+    /// it points, in the order they lead.
+    static std::vector<TruckFrame> RoadArrows();
 };
 
 }  // namespace bidtown

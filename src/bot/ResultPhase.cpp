@@ -28,8 +28,10 @@ PhaseStatus ResultPhase::Act(BotContext& bot, BotSteps& steps) {
     if (BotView::Shown("auctionFinsihPanelUI")) {
         if (!counted_) {
             const bool won = BotView::Picture("auctionFinishPanelHeaderImg") == std::string(kWonPicture);
-            ++bot.auctions;
-            ++(won ? bot.won : bot.lost);
+            if (counts_) {
+                ++bot.auctions;
+                ++(won ? bot.won : bot.lost);
+            }
             bot.lastWon = won;
             counted_ = true;
         }
@@ -41,7 +43,8 @@ PhaseStatus ResultPhase::Act(BotContext& bot, BotSteps& steps) {
     if (closedAt_ < 0.0) closedAt_ = engine::Time::time();
     const bool levelUp = BotView::Shown("playerLevelupPanelGO");
     seen_ = levelUp ? "the level-up panel, not pressable" : "waiting for the HUD after the result";
-    if (!levelUp && engine::Time::time() - closedAt_ >= kLevelUpWait && BotView::Pressable("auctionsBtn")) return PhaseStatus::Done;
+    const bool hudBack = BotView::Pressable(counts_ ? "auctionsBtn" : "MoveJoystick");
+    if (!levelUp && engine::Time::time() - closedAt_ >= kLevelUpWait && hudBack) return PhaseStatus::Done;
     return PhaseStatus::Going;
 }
 

@@ -5,9 +5,11 @@
 namespace bidtown {
 
 /// Reads the result panel (its header shows a star for a win), closes it, and closes the
-/// level-up panel when one follows; counts the auction.
+/// level-up panel when one follows; counts the auction. The tutorial's auction is not counted,
+/// and its HUD is back with the walking stick (the auctions button stays off till its end).
 class ResultPhase : public BotPhase {
 public:
+    explicit ResultPhase(bool counts = true) : counts_(counts) {}
     std::string Name() const override { return "result"; }
     void Begin(BotContext&) override;
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
@@ -19,6 +21,7 @@ public:
     static constexpr const char* kWonPicture = "Star";
 
 private:
+    bool counts_;
     bool counted_ = false;
     /// Game time the panel was closed: a level-up panel may follow for a moment.
     double closedAt_ = -1.0;

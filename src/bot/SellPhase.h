@@ -22,9 +22,10 @@ public:
     int LookEvery() const override { return panel_ ? 15 : 6; }
 
     /// Points of the way in, in the shop's frame (forward is into the shop), metres: before
-    /// the door, then at the counter, within the dealer's reach.
+    /// the door, then at the counter, well within the dealer's reach (4 m) when the walk stops
+    /// short of it.
     static constexpr float kBeforeDoor = -2.5f;
-    static constexpr float kAtCounter = 5.8f;
+    static constexpr float kAtCounter = 6.5f;
     /// The height the bot looks at the dealer, metres over his feet.
     static constexpr float kDealerChest = 1.3f;
     /// Seconds before the hand is pressed again when no panel came.
