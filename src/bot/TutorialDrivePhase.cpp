@@ -24,6 +24,8 @@ constexpr float kRunOn = 20.0f;
 /// Half the truck's length with some room, metres: backed this far onto the roadway it can
 /// swing round without its nose in the gate.
 constexpr float kSwingRoom = 3.0f;
+/// Seconds before the way out is pressed again while the bot is still in the truck.
+constexpr double kExitAgain = 1.0;
 
 std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
 
@@ -41,6 +43,7 @@ void TutorialDrivePhase::Begin(BotContext&) {
     next_ = 0;
     backing_ = false;
     pressedExit_ = false;
+    exitAt_ = -100.0;
     footPedal_.clear();
     steerPedal_.clear();
     lastPosition_.reset();
@@ -70,9 +73,11 @@ PhaseStatus TutorialDrivePhase::Act(BotContext&, BotSteps& steps) {
     // The tutorial stops the truck where it wants the player out, and offers the button.
     if (next_ > 0 && BotView::Pressable("interactBtnGO")) {
         Press({}, steps);
-        if (!pressedExit_ && speed < kStandstill) {
+        // Again after a moment if the truck was still rolling and the press was refused.
+        if (speed < kStandstill && now - exitAt_ > kExitAgain) {
             steps.Add("tap interactBtnGO");
             pressedExit_ = true;
+            exitAt_ = now;
         }
         seen_ += ", the way out offered";
         return PhaseStatus::Going;

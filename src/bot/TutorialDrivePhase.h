@@ -63,6 +63,7 @@ private:
     std::size_t next_ = 0;
     bool backing_ = false;
     bool pressedExit_ = false;
+    double exitAt_ = -100.0;
     std::string footPedal_, steerPedal_;
     std::optional<engine::Vector2> lastPosition_;
     double lastTime_ = 0.0;
