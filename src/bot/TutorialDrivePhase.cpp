@@ -1,7 +1,5 @@
 #include "src/bot/TutorialDrivePhase.h"
 
-#include <cmath>
-
 #include "engine/platform/NumberText.h"
 #include "engine/time/Time.h"
 #include "src/bot/BotView.h"
@@ -19,29 +17,15 @@ constexpr float kStandstill = 0.4f;
 constexpr double kBlocked = 1.5;
 constexpr double kBackOff = 1.2;
 constexpr float kNotMoving = 0.3f;
-/// How far on past the last arrow the truck heads, metres.
-constexpr float kRunOn = 20.0f;
-/// Half the truck's length with some room, metres: backed this far onto the roadway it can
-/// swing round without its nose in the gate.
-constexpr float kSwingRoom = 3.0f;
 /// Seconds before the way out is pressed again while the bot is still in the truck.
 constexpr double kExitAgain = 1.0;
 
 std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
 
-Vector2 Ground(const TruckFrame& arrow) { return {arrow.position.x, arrow.position.z}; }
-
-Vector2 Pointing(const TruckFrame& arrow) {
-    const float yaw = glm::radians(arrow.heading);
-    return {std::sin(yaw), std::cos(yaw)};
-}
-
 }  // namespace
 
 void TutorialDrivePhase::Begin(BotContext&) {
-    arrows_.clear();
-    next_ = 0;
-    backing_ = false;
+    trail_.reset();
     pressedExit_ = false;
     exitAt_ = -100.0;
     footPedal_.clear();
@@ -61,17 +45,17 @@ PhaseStatus TutorialDrivePhase::Act(BotContext&, BotSteps& steps) {
     const float speed = lastPosition_ && dt > 1e-4f ? glm::length(truck->position - *lastPosition_) / dt : 0.0f;
     lastPosition_ = truck->position;
     lastTime_ = now;
-    if (arrows_.empty()) arrows_ = BotView::RoadArrows();
-    if (arrows_.empty()) {
+    if (!trail_ || trail_->empty()) trail_.emplace(BotView::RoadArrows());
+    if (trail_->empty()) {
         seen_ = "no arrows on the road";
         return PhaseStatus::Going;
     }
-    const Vector2 target = Target(*truck);
+    const Vector2 target = trail_->Target(*truck);
     seen_ = "the truck at (" + Num(truck->position.x) + ", " + Num(truck->position.y) + ") heading " + Num(truck->heading) +
-            " at " + Num(speed) + " m/s, arrow " + std::to_string(next_) + " of " + std::to_string(arrows_.size()) +
-            (backing_ ? ", backing round" : "");
+            " at " + Num(speed) + " m/s, past " + std::to_string(trail_->passed()) + " of " + std::to_string(trail_->size()) +
+            " arrows" + (trail_->backing() ? ", backing round" : "");
     // The tutorial stops the truck where it wants the player out, and offers the button.
-    if (next_ > 0 && BotView::Pressable("interactBtnGO")) {
+    if (trail_->passed() > 0 && BotView::Pressable("interactBtnGO")) {
         Press({}, steps);
         // Again after a moment if the truck was still rolling and the press was refused.
         if (speed < kStandstill && now - exitAt_ > kExitAgain) {
@@ -82,40 +66,8 @@ PhaseStatus TutorialDrivePhase::Act(BotContext&, BotSteps& steps) {
         seen_ += ", the way out offered";
         return PhaseStatus::Going;
     }
-    Drive(Choose(*truck, speed, target), speed, now, steps);
+    Drive(trail_->Drive(*truck, speed, target), speed, now, steps);
     return PhaseStatus::Going;
-}
-
-Vector2 TutorialDrivePhase::Target(const GroundPose& truck) {
-    while (next_ < arrows_.size()) {
-        const Vector2 at = Ground(arrows_[next_]);
-        const float away = glm::length(truck.position - at);
-        const bool beyond = glm::dot(truck.position - at, Pointing(arrows_[next_])) > 0.0f && away < kBeyond;
-        if (away >= kPassed && !beyond) break;
-        ++next_;
-    }
-    if (next_ < arrows_.size()) return Ground(arrows_[next_]);
-    return Ground(arrows_.back()) + Pointing(arrows_.back()) * kRunOn;
-}
-
-float TutorialDrivePhase::WantedSpeed(const GroundPose& truck) const {
-    if (next_ + 1 >= arrows_.size()) return kCornerSpeed;
-    for (std::size_t i = next_; i < arrows_.size(); ++i) {
-        if (glm::length(Ground(arrows_[i]) - truck.position) > kCornerAhead) break;
-        if (std::fabs(Steering::Wrap(arrows_[i].heading - truck.heading)) > kCornerAngle) return kCornerSpeed;
-    }
-    return kCruise;
-}
-
-Pedals TutorialDrivePhase::Choose(const GroundPose& truck, float speed, Vector2 target) {
-    const float error = Steering::BearingError(truck, target);
-    if (std::fabs(error) > Steering::kBehind) backing_ = true;
-    else if (std::fabs(error) < kBackedRound) backing_ = false;
-    if (!backing_) return Steering::Drive(truck, speed, target, WantedSpeed(truck));
-    // Straight back until the whole truck is on the roadway, then round with the wheel turned so
-    // the nose swings toward the arrow (backing, the wheel works the other way round).
-    const bool room = town_.OnStreet(truck.position, -town_.pavement - kSwingRoom);
-    return {.brake = speed < Steering::kTurnSpeed, .steer = room ? (error > 0.0f ? -1 : 1) : 0};
 }
 
 void TutorialDrivePhase::Drive(Pedals pedals, float speed, double now, BotSteps& steps) {
