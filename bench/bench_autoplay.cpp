@@ -1,6 +1,7 @@
 // The bot's play headless: two auctions in the real town, from a store past the tutorial, and
-// the same stretch of game time in the idle town, so the bot's own share shows. The figure to
-// read is game_per_real: game seconds played per second of wall time.
+// the same stretch of game time in the idle town, so the bot's own share shows; and a new
+// player's whole game, the tutorial and twenty auctions. The figure to read is game_per_real:
+// game seconds played per second of wall time.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -31,7 +32,7 @@ namespace {
 /// Game seconds of the idle run: about what two auctions take.
 constexpr double kIdleSeconds = 160.0;
 
-void StartTown() {
+void StartTown(bool pastTutorial = true) {
     Engine::Reset();
     static const std::string dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "bidtown-bench-XXXXXX").string();
@@ -40,7 +41,7 @@ void StartTown() {
     DataFolder::SetOverride(dir);
     PlayerPrefs::Reload();
     PlayerPrefs::DeleteAll();
-    PrefManager::SetIsTutorialCompleted(1);
+    if (pastTutorial) PrefManager::SetIsTutorialCompleted(1);
     ItemGroupLibrary::RegisterAll();
     OpponentLibrary::RegisterAll();
     BuildList::Register();
@@ -50,11 +51,11 @@ void StartTown() {
     SceneManager::LoadScene("Town");
 }
 
-void BM_AutoplayTwoAuctions(benchmark::State& state) {
+void Autoplay(benchmark::State& state, bool pastTutorial, int auctions) {
     Log::SetVerbose(false);
     for (auto _ : state) {
-        StartTown();
-        AutoplaySession session({.auctions = 2}, 5, "");
+        StartTown(pastTutorial);
+        AutoplaySession session({.auctions = auctions}, 5, "");
         session.Start({});
         session.RunHeadless();
         const nlohmann::json summary = session.Summary();
@@ -65,7 +66,12 @@ void BM_AutoplayTwoAuctions(benchmark::State& state) {
     }
     Engine::Reset();
 }
+
+void BM_AutoplayTwoAuctions(benchmark::State& state) { Autoplay(state, true, 2); }
 BENCHMARK(BM_AutoplayTwoAuctions)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_AutoplayTutorialAndTwentyAuctions(benchmark::State& state) { Autoplay(state, false, 20); }
+BENCHMARK(BM_AutoplayTutorialAndTwentyAuctions)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_IdleTownSameGameTime(benchmark::State& state) {
     Log::SetVerbose(false);
