@@ -31,7 +31,10 @@ bool ContainsWord(const std::string& name, const char* word) {
 
 }  // namespace
 
-const TutorialFader::HandPlacement TutorialFader::kHandPlacements[5] = {
+const TutorialFader::HandPlacement TutorialFader::kHandPlacements[6] = {
+    // The HUD's menu row stands on the screen's bottom edge: the hand comes from the left,
+    // pointing right, where the template's (from below) would hang off the screen.
+    {"auctionsBtn", {-170.0f, -8.0f}, true, {0.0f, 0.0f, -90.0f}},
     {"backBtn", {32.0f, -150.0f}, false, {}, true, {560.0f, -150.0f}},
     {"bidBtn", {356.0f, 102.0f}, true, {0.0f, 0.0f, 90.0f}, true, {-420.0f, 175.0f}},
     {"itemSellBtn", {-69.2f, -155.5f}, false, {}},
