@@ -86,6 +86,8 @@ public:
     engine::Ref<engine::GameObject> cashDisplayTweenGO;
     engine::Ref<engine::TextLabel> cashDisplayTxtTween;
     engine::Ref<engine::PanelGroup> cashDisplayTweenCVG;
+    /// The cash fly-up's pill: green for money in, red for money out.
+    engine::Ref<engine::Image> cashDisplayTweenPillImg;
     engine::Ref<engine::GameObject> xpDisplayTweenGO;
     engine::Ref<engine::TextLabel> xpDisplayTweenTxt;
 
