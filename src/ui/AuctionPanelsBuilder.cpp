@@ -269,9 +269,11 @@ void BuildStartCountdown(Transform* canvas, UIManager& hub) {
 
 void BuildHighestBid(GameObject* screen, UIManager& hub) {
     // Wide enough for a bid such as "10501.45" beside the icon, and with the timer flush under it
-    // wide enough to cover the compass and its markers' distances.
+    // wide enough to cover the compass and its markers' distances. It hangs under the instruction
+    // bar's shown place (31 + 112 units from the top), which the player's turn brings in.
+    constexpr float kTop = 31.0f + 112.0f + T::kGap;
     Image* pill = T::Pill(screen, {.name = "HighestBidCard", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                   .position = {0.0f, -T::kEdge}, .size = Vector2(720.0f, 200.0f), .color = kSolidNight,
+                                   .position = {0.0f, -kTop}, .size = Vector2(720.0f, 200.0f), .color = kSolidNight,
                                    .raycastTarget = false});
     T::Text(pill, {.name = "HighestBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
                    .position = {0.0f, -14.0f}, .size = Vector2(0.0f, 40.0f), .color = T::kGold, .text = "HIGHEST BID",
@@ -285,7 +287,7 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
                                 T::TextStyle::Title);
 
     GameObject* timer = UIBuilder::Object(screen, {.name = "timerBarPanel", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                                   .position = {0.0f, -(T::kEdge + 200.0f)}, .size = Vector2(720.0f, 60.0f)});
+                                                   .position = {0.0f, -(kTop + 200.0f)}, .size = Vector2(720.0f, 60.0f)});
     hub.timerBarPanel = timer;
     Image* back = T::Pill(timer, {.name = "TimerBack", .anchor = Anchor::Stretch, .color = kSolidNight, .raycastTarget = false});
     hub.timerFiller = T::Bar(back, {.name = "timerFiller", .anchor = Anchor::Left, .position = {16.0f, 0.0f},
