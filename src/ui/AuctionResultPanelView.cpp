@@ -19,7 +19,6 @@
 #include "src/game/GameManager.h"
 #include "src/game/Money.h"
 #include "src/game/PlayerLevelManager.h"
-#include "src/game/PrefManager.h"
 #include "src/ui/AuctionFinishPanelUI.h"
 #include "src/ui/UIManager.h"
 
@@ -111,11 +110,7 @@ void AuctionResultPanelView::CloseAuctionFinishPanel() {
     hub_.eventPanelisActive = false;
     if (hub_.instructionBarCVG) hub_.instructionBarCVG->SetAlpha(1.0f);
 
-    // The tutorial keeps these two away until its end; showing them here would flash them
-    // until its next step hides them again.
-    const bool extrasShown = PrefManager::IsTutorialCompleted() != 0;
-    SetShown(hub_.wareHouseBtn, extrasShown);
-    SetShown(hub_.locksmithBtn, extrasShown);
+    hub_.SetExtraButtonsShown(true);
     if (PanelGroup* walking = hub_.fpControlCV.Get()) {
         walking->SetInteractable(true);
         walking->SetBlocksRaycasts(true);
