@@ -79,7 +79,11 @@ void FeedbackFlyUps::ShowXPUpdateAnim(std::function<void()> onXpUpdated) {
         .OnComplete([this, onXpUpdated = std::move(onXpUpdated)] {
             if (onXpUpdated) onXpUpdated();
             xpSequence_->Rewind();
-            if (UIManager* hub = UIManager::Instance()) hub->xpDisplayTweenGO->SetActive(false);
+            if (UIManager* hub = UIManager::Instance()) {
+                hub->xpDisplayTweenGO->SetActive(false);
+                // Shows the level-up panel only when the experience just landed gained a level.
+                hub->ShowLevelUpPanel();
+            }
         });
 }
 

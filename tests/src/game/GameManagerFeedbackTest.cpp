@@ -13,6 +13,7 @@
 #include "src/game/EconomyManager.h"
 #include "src/game/GameClock.h"
 #include "src/game/GameManager.h"
+#include "src/game/PlayerLevelManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UITheme.h"
@@ -154,6 +155,20 @@ TEST_F(GameManagerFeedbackTest, TheXpLabelShowsTenWhateverTheAmountAndCallsBackW
     Seconds(2.5f);
     EXPECT_EQ(landed, 1);
     EXPECT_FALSE(hub->xpDisplayTweenGO->activeSelf());
+    EXPECT_FALSE(hub->playerLevelupPanelGO->activeSelf()) << "no level gained: no level-up panel";
+}
+
+TEST_F(GameManagerFeedbackTest, TheLevelUpPanelOpensWhenTheXpThatGainedALevelLands) {
+    PlayerLevelManager* levels = PlayerLevelManager::Instance();
+    ASSERT_NE(levels, nullptr);
+    levels->SetHasPlayerLeveledUp(true);
+    director->ShowXPUpdateAnim(10, nullptr);
+    Seconds(2.3f);
+    EXPECT_FALSE(hub->playerLevelupPanelGO->activeSelf()) << "opened before the label landed";
+    Seconds(0.3f);
+    EXPECT_TRUE(hub->playerLevelupPanelGO->activeSelf()) << "a gained level never shows its panel";
+    EXPECT_FALSE(levels->HasPlayerLeveledUp()) << "the panel takes the level-up once";
+    EXPECT_FALSE(hub->navHudCanvasGO->activeSelf());
 }
 
 TEST_F(GameManagerFeedbackTest, ConfettiSitsOnItsSpawnPointUntilItsDelayedDestroy) {
