@@ -39,7 +39,7 @@ const TutorialFader::HandPlacement TutorialFader::kHandPlacements[6] = {
     {"bidBtn", {356.0f, 102.0f}, true, {0.0f, 0.0f, 90.0f}, true, {-420.0f, 175.0f}},
     // The selling rows stand close under each other: a hand below the first row's button would
     // point at the second row's, so it comes from the button's left, between it and the price.
-    {"itemSellBtn", {-183.0f, 0.0f}, true, {0.0f, 0.0f, -90.0f}},
+    {"itemSellBtn", {-170.0f, 0.0f}, true, {0.0f, 0.0f, -90.0f}},
     {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}, true, {300.0f, -385.0f}},
     // The town's area cards (areaCardN) are that panel, laid out across the screen: the
     // hand comes from the card's right to its SELECT button.
