@@ -307,8 +307,9 @@ void BuildPlayerBidding(GameObject* screen, UIManager& hub) {
     layout->SetSpacing(30.0f);
     layout->SetChildAlignment(TextAlignment::Center);
     const Vector2 step(150.0f);
+    // An en dash: a hyphen stands small and thin beside the other button's plus.
     hub.playerBidDecreaseBtn = T::Button(panel, {.name = "playerBidDecreaseBtn", .size = step, .sprite = T::kRoundShape,
-                                                 .color = T::kBlue, .text = "-", .fontSize = 90.0f});
+                                                 .color = T::kBlue, .text = "\u2013", .fontSize = 90.0f});
     // Wide enough for a proposal such as "507.80002" between the step buttons.
     GameObject* info = UIBuilder::Object(panel, {.name = "BidInfo", .size = Vector2(440.0f, 170.0f)});
     T::Text(info, {.name = "YourBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f), .size = Vector2(0.0f, 36.0f),
