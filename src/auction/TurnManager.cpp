@@ -235,6 +235,9 @@ engine::Routine TurnManager::BidderResultPanelWithDelay() {
         else TutorialManager::onTutorialNextStep.Raise(0, true);
     } else {
         RemovesAuctionItems();
+        // Nothing is left to do at this unit: the bar tells the player to choose the next
+        // auction instead of still asking for a bid.
+        if (TutorialCompleted()) InstructionManager::onGeneralInstructionNextStep.Raise(0, false);
     }
     co_await engine::WaitSeconds(endSoundLength + 2.0f);
     if (UIManager* ui = UIManager::Instance()) ui->SetAuctionFinsihPanelView();
