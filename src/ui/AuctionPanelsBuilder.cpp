@@ -34,7 +34,7 @@ const Color kAreaColors[3] = {Color(0.93f, 0.59f, 0.24f, 1.0f), Color(0.34f, 0.5
                               Color(0.43f, 0.69f, 0.43f, 1.0f)};
 const Color kOverlay{0.07f, 0.09f, 0.14f, 0.62f};
 const Color kSoftInk{0.13f, 0.17f, 0.25f, 0.08f};
-const Color kDeepDim{0.05f, 0.07f, 0.12f, 0.97f};
+const Color kDeepDim{0.05f, 0.07f, 0.12f, 1.0f};
 /// The bidding screen's read-outs are solid: the compass and the menu row lie under them.
 const Color kSolidNight{0.11f, 0.15f, 0.24f, 1.0f};
 
@@ -150,7 +150,8 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
 }
 
 void BuildAreaSelectionPanel(Transform* canvas, UIManager& hub, GameManager& director) {
-    // Nearly opaque: the panel has its own cash read-out and back button where the HUD's are.
+    // Opaque: the panel has its own cash read-out and back button where the HUD's are, and the
+    // HUD showing through would stand under its title.
     GameObject* panel = Modal(canvas, "auctionSelectionPanel", kDeepDim);
     hub.auctionSelectionPanel = panel;
     T::Text(panel, {.name = "AreaPanelTitle", .anchor = Anchor::Top, .position = {0.0f, -80.0f}, .size = Vector2(1000.0f, 90.0f),
