@@ -48,7 +48,7 @@ TEST_F(TutorialFaderTest, TheHandIsPlacedByTheControlsName) {
         {"playerBidBtn", {356.0f, 102.0f}, 90.0f},
         {"itemSellBtn", {-170.0f, 0.0f}, -90.0f},
         {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, -90.0f},
-        {"areaCard1", {335.0f, -215.0f}, 90.0f},
+        {"areaCard1", {40.0f, -330.0f}, 0.0f},
         // Several words: each placement in the table's order, the last one winning.
         {"backBtn_bidBtn", {356.0f, 102.0f}, 90.0f},
         {"bidBtnitemSellBtn", {-170.0f, 0.0f}, -90.0f},
