@@ -196,7 +196,9 @@ void TurnManager::ForcePlayerFinalTurn() {
 void TurnManager::EndAuction() {
     AIHandler::onOutOfBid.Raise(0.0f);
     AuctionIsCompleted = true;
-    SetInstructionBarAlpha(1.0f);
+    // The bar's next text says what to do with the lot; while the bidders still stand there
+    // it would come too early. The result panel brings the bar back as it closes.
+    SetInstructionBarAlpha(0.0f);
     turnTimer.Reset();
     GameManager* director = GameManager::Instance();
     if (director) director->ResetSelectedAreaStatus();
@@ -233,6 +235,9 @@ engine::Routine TurnManager::BidderResultPanelWithDelay() {
         else TutorialManager::onTutorialNextStep.Raise(0, true);
     } else {
         RemovesAuctionItems();
+        // Nothing is left to do at this unit: the bar tells the player to choose the next
+        // auction instead of still asking for a bid.
+        if (TutorialCompleted()) InstructionManager::onGeneralInstructionNextStep.Raise(0, false);
     }
     co_await engine::WaitSeconds(endSoundLength + 2.0f);
     if (UIManager* ui = UIManager::Instance()) ui->SetAuctionFinsihPanelView();

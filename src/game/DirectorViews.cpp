@@ -10,6 +10,8 @@ void DirectorViews::SetPawnShopCamActiveSet(bool activeState) { director_.pawnSh
 
 void DirectorViews::SetVehcicleMinimapHUDStatus(bool isInVehicle) {
     director_.vehicleMinmapHUD->SetHideInMinimap(isInVehicle);
+    // From the driver's seat the compass would point at the truck itself, "0 m" away.
+    director_.vehicleMinmapHUD->SetVisible(!isInVehicle);
 }
 
 }  // namespace bidtown

@@ -7,11 +7,13 @@
 #include "engine/core/Object.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/UITheme.h"
 
 namespace bidtown {
 
@@ -28,6 +30,8 @@ void FeedbackFlyUps::ShowCashUpdateAnim(bool isCashAdded, int cashAmount, const 
     }
     ui->cashDisplayTweenCVG->SetAlpha(1.0f);
     ui->cashDisplayTxtTween->SetText(std::string(isCashAdded ? "+" : "-") + "<b>" + std::to_string(cashAmount) + "</b>");
+    // A payment must not read as a gain at a glance: the pill takes the colour of the change.
+    if (Image* pill = ui->cashDisplayTweenPillImg.Get()) pill->SetColor(isCashAdded ? UITheme::kGreen : UITheme::kRed);
     Transform* label = ui->cashDisplayTweenGO->transform();
     label->SetLocalPosition(Vector3(0.0f));
     if (cashSequence_) cashSequence_->Kill();
@@ -75,7 +79,11 @@ void FeedbackFlyUps::ShowXPUpdateAnim(std::function<void()> onXpUpdated) {
         .OnComplete([this, onXpUpdated = std::move(onXpUpdated)] {
             if (onXpUpdated) onXpUpdated();
             xpSequence_->Rewind();
-            if (UIManager* hub = UIManager::Instance()) hub->xpDisplayTweenGO->SetActive(false);
+            if (UIManager* hub = UIManager::Instance()) {
+                hub->xpDisplayTweenGO->SetActive(false);
+                // Shows the level-up panel only when the experience just landed gained a level.
+                hub->ShowLevelUpPanel();
+            }
         });
 }
 

@@ -31,14 +31,20 @@ bool ContainsWord(const std::string& name, const char* word) {
 
 }  // namespace
 
-const TutorialFader::HandPlacement TutorialFader::kHandPlacements[5] = {
+const TutorialFader::HandPlacement TutorialFader::kHandPlacements[6] = {
+    // The HUD's menu row stands on the screen's bottom edge: the hand comes from the left,
+    // pointing right, where the template's (from below) would hang off the screen.
+    {"auctionsBtn", {-170.0f, -8.0f}, true, {0.0f, 0.0f, -90.0f}},
     {"backBtn", {32.0f, -150.0f}, false, {}, true, {560.0f, -150.0f}},
     {"bidBtn", {356.0f, 102.0f}, true, {0.0f, 0.0f, 90.0f}, true, {-420.0f, 175.0f}},
-    {"itemSellBtn", {-69.2f, -155.5f}, false, {}},
+    // The selling rows stand close under each other: a hand below the first row's button would
+    // point at the second row's, so it comes from the button's left, between it and the price.
+    {"itemSellBtn", {-170.0f, 0.0f}, true, {0.0f, 0.0f, -90.0f}},
     {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, true, {0.0f, 0.0f, -90.0f}, true, {300.0f, -385.0f}},
-    // The town's area cards (areaCardN) are that panel, laid out across the screen: the
-    // hand comes from the card's right to its SELECT button.
-    {"areaCard", {335.0f, -215.0f}, true, {0.0f, 0.0f, 90.0f}, true, {330.0f, -385.0f}},
+    // The town's area cards (areaCardN) are that panel, laid out across the screen with little
+    // room between them: the hand comes from under the card, pointing up at its SELECT button,
+    // and the caption stands beside it.
+    {"areaCard", {40.0f, -330.0f}, true, {0.0f, 0.0f, 0.0f}, true, {600.0f, -385.0f}},
 };
 
 void TutorialFader::SetHandPositionAnchor(float xPos, float yPos) {

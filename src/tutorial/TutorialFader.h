@@ -49,7 +49,7 @@ public:
     /// The placements, tested in this order; a name with several of the words gets each, the
     /// last one winning. The words are matched without regard to case, as the controls carry
     /// their own prefixes ("playerBidBtn", "auctionSelectionPanelBackBtn").
-    static const HandPlacement kHandPlacements[5];
+    static const HandPlacement kHandPlacements[6];
 
     /// The hand's anchored position, in canvas units.
     void SetHandPositionAnchor(float xPos, float yPos);

@@ -34,7 +34,7 @@ const Color kAreaColors[3] = {Color(0.93f, 0.59f, 0.24f, 1.0f), Color(0.34f, 0.5
                               Color(0.43f, 0.69f, 0.43f, 1.0f)};
 const Color kOverlay{0.07f, 0.09f, 0.14f, 0.62f};
 const Color kSoftInk{0.13f, 0.17f, 0.25f, 0.08f};
-const Color kDeepDim{0.05f, 0.07f, 0.12f, 0.93f};
+const Color kDeepDim{0.05f, 0.07f, 0.12f, 1.0f};
 /// The bidding screen's read-outs are solid: the compass and the menu row lie under them.
 const Color kSolidNight{0.11f, 0.15f, 0.24f, 1.0f};
 
@@ -150,7 +150,8 @@ AuctionAreaSelectionPanelUI* BuildAreaCard(UIBuilder::Parent row, UIManager& hub
 }
 
 void BuildAreaSelectionPanel(Transform* canvas, UIManager& hub, GameManager& director) {
-    // Nearly opaque: the panel has its own cash read-out and back button where the HUD's are.
+    // Opaque: the panel has its own cash read-out and back button where the HUD's are, and the
+    // HUD showing through would stand under its title.
     GameObject* panel = Modal(canvas, "auctionSelectionPanel", kDeepDim);
     hub.auctionSelectionPanel = panel;
     T::Text(panel, {.name = "AreaPanelTitle", .anchor = Anchor::Top, .position = {0.0f, -80.0f}, .size = Vector2(1000.0f, 90.0f),
@@ -269,9 +270,11 @@ void BuildStartCountdown(Transform* canvas, UIManager& hub) {
 
 void BuildHighestBid(GameObject* screen, UIManager& hub) {
     // Wide enough for a bid such as "10501.45" beside the icon, and with the timer flush under it
-    // wide enough to cover the compass and its markers' distances.
+    // wide enough to cover the compass and its markers' distances. It hangs under the instruction
+    // bar's shown place (31 + 112 units from the top), which the player's turn brings in.
+    constexpr float kTop = 31.0f + 112.0f + T::kGap;
     Image* pill = T::Pill(screen, {.name = "HighestBidCard", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                   .position = {0.0f, -T::kEdge}, .size = Vector2(720.0f, 200.0f), .color = kSolidNight,
+                                   .position = {0.0f, -kTop}, .size = Vector2(720.0f, 200.0f), .color = kSolidNight,
                                    .raycastTarget = false});
     T::Text(pill, {.name = "HighestBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f),
                    .position = {0.0f, -14.0f}, .size = Vector2(0.0f, 40.0f), .color = T::kGold, .text = "HIGHEST BID",
@@ -285,7 +288,7 @@ void BuildHighestBid(GameObject* screen, UIManager& hub) {
                                 T::TextStyle::Title);
 
     GameObject* timer = UIBuilder::Object(screen, {.name = "timerBarPanel", .anchor = Anchor::Top, .pivot = Vector2(0.5f, 1.0f),
-                                                   .position = {0.0f, -(T::kEdge + 200.0f)}, .size = Vector2(720.0f, 60.0f)});
+                                                   .position = {0.0f, -(kTop + 200.0f)}, .size = Vector2(720.0f, 60.0f)});
     hub.timerBarPanel = timer;
     Image* back = T::Pill(timer, {.name = "TimerBack", .anchor = Anchor::Stretch, .color = kSolidNight, .raycastTarget = false});
     hub.timerFiller = T::Bar(back, {.name = "timerFiller", .anchor = Anchor::Left, .position = {16.0f, 0.0f},
@@ -305,8 +308,9 @@ void BuildPlayerBidding(GameObject* screen, UIManager& hub) {
     layout->SetSpacing(30.0f);
     layout->SetChildAlignment(TextAlignment::Center);
     const Vector2 step(150.0f);
+    // An en dash: a hyphen stands small and thin beside the other button's plus.
     hub.playerBidDecreaseBtn = T::Button(panel, {.name = "playerBidDecreaseBtn", .size = step, .sprite = T::kRoundShape,
-                                                 .color = T::kBlue, .text = "-", .fontSize = 90.0f});
+                                                 .color = T::kBlue, .text = "\u2013", .fontSize = 90.0f});
     // Wide enough for a proposal such as "507.80002" between the step buttons.
     GameObject* info = UIBuilder::Object(panel, {.name = "BidInfo", .size = Vector2(440.0f, 170.0f)});
     T::Text(info, {.name = "YourBidCaption", .anchor = Anchor::TopStretch, .pivot = Vector2(0.5f, 1.0f), .size = Vector2(0.0f, 36.0f),

@@ -110,8 +110,7 @@ void AuctionResultPanelView::CloseAuctionFinishPanel() {
     hub_.eventPanelisActive = false;
     if (hub_.instructionBarCVG) hub_.instructionBarCVG->SetAlpha(1.0f);
 
-    SetShown(hub_.wareHouseBtn, true);
-    SetShown(hub_.locksmithBtn, true);
+    hub_.SetExtraButtonsShown(true);
     if (PanelGroup* walking = hub_.fpControlCV.Get()) {
         walking->SetInteractable(true);
         walking->SetBlocksRaycasts(true);

@@ -224,6 +224,7 @@ void BuildFlyUps(Transform* hud, UIManager& hub) {
     hub.cashDisplayTweenCVG->SetAlpha(0.0f);
     Image* pill = T::Pill(hub.cashDisplayTweenCVG, {.name = "CashFlyUpPill", .anchor = Anchor::Stretch, .color = T::kGreen,
                                                     .raycastTarget = false});
+    hub.cashDisplayTweenPillImg = pill;
     UIBuilder::Image(pill, {.name = "CashIcon", .anchor = Anchor::Left, .position = {6.0f, 0.0f}, .size = Vector2(88.0f),
                             .sprite = "Cash", .raycastTarget = false});
     hub.cashDisplayTxtTween = T::Text(pill, {.name = "cashDisplayTxtTween", .anchor = Anchor::Stretch, .position = {44.0f, 0.0f},

@@ -7,6 +7,7 @@
 #include "engine/ui/PanelGroup.h"
 #include "src/audio/SoundManager.h"
 #include "src/game/GameManager.h"
+#include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
 
 namespace bidtown {
@@ -38,8 +39,7 @@ void HudControlModes::SwitchAndSetUIControlsActiveState(bool isInVehicle) {
     SetWalkingControlsShown(!isInVehicle);
     Show(hub_.interactionHand, !isInVehicle);
     Show(hub_.vehicleControlsGO, isInVehicle);
-    Show(hub_.wareHouseBtn, !isInVehicle);
-    Show(hub_.locksmithBtn, !isInVehicle);
+    SetExtraButtonsShown(!isInVehicle);
     director->SetVehcicleMinimapHUDStatus(isInVehicle);
     if (SoundManager* sound = SoundManager::Instance()) sound->MuteVehicleSound(isInVehicle);
 }
@@ -54,6 +54,14 @@ void HudControlModes::SetInteractActiveState(bool isInteracting) {
 void HudControlModes::SetInteractionHandActiveState(bool isActive) {
     Show(hub_.centerPointDot, !isActive);
     Show(hub_.interactionHand, isActive);
+}
+
+void HudControlModes::SetExtraButtonsShown(bool shown) {
+    // The tutorial keeps these two away until its end; showing them on the way (out of the
+    // truck, out of a panel) would flash them until its next step hides them again.
+    const bool allowed = PrefManager::IsTutorialCompleted() != 0;
+    Show(hub_.wareHouseBtn, shown && allowed);
+    Show(hub_.locksmithBtn, shown && allowed);
 }
 
 void HudControlModes::SetInstructionBarCvGStatus(int activeStatus) {

@@ -16,6 +16,7 @@ public:
     /// Offered only while no item is held (the director's cannotEnterVehicle).
     void SetInteractActiveState(bool isInteracting);
     void SetInteractionHandActiveState(bool isActive);
+    void SetExtraButtonsShown(bool shown);
     void SetInstructionBarCvGStatus(int activeStatus);
     void DeactivateOherActiveUI();
 

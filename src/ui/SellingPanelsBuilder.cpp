@@ -174,7 +174,8 @@ void BuildInventoryDisplay(UIManager& hub) {
     GameObject* layer = UIBuilder::Object(canvas, {.name = "inventoryDisplayPanelGO", .anchor = Anchor::Stretch, .active = false});
     hub.inventoryDisplayPanelGO = layer;
     UIBuilder::Image(layer, {.name = "InventoryDim", .anchor = Anchor::Stretch, .color = T::kDim});
-    GameObject* card = T::Card(layer, {.name = "InventoryCard", .size = Vector2(880.0f, 900.0f)});
+    // Under the instruction bar's place, so the bar does not peek out over the card's top.
+    GameObject* card = T::Card(layer, {.name = "InventoryCard", .position = {0.0f, -20.0f}, .size = Vector2(880.0f, 800.0f)});
     Heading(card, "INVENTORY", "Items on your truck");
     hub.inventoryDisplayPanelEmptyGO =
         EmptyNote(card, "inventoryDisplayPanelEmptyGO", "Your truck is empty. Win an auction and load its items onto the bed.");

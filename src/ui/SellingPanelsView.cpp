@@ -71,8 +71,7 @@ void SellingPanelsView::SetItemSellingActiveState(bool activeState) {
         controls->SetInteractable(walking);
         controls->SetBlocksRaycasts(walking);
     }
-    SetShown(hub_.wareHouseBtn, walking);
-    SetShown(hub_.locksmithBtn, walking);
+    hub_.SetExtraButtonsShown(walking);
     SetShown(hub_.itemSellingPanel, activeState);
     SetShown(hub_.commonGameplayUIGO, walking);
     SetShown(hub_.auctionsBtn, walking);

@@ -51,6 +51,7 @@ void UIManager::OnDestroy() {
 void UIManager::SwitchAndSetUIControlsActiveState(bool isInVehicle) { controls_->SwitchAndSetUIControlsActiveState(isInVehicle); }
 void UIManager::SetInteractActiveState(bool isInteracting) { controls_->SetInteractActiveState(isInteracting); }
 void UIManager::SetInteractionHandActiveState(bool isActive) { controls_->SetInteractionHandActiveState(isActive); }
+void UIManager::SetExtraButtonsShown(bool shown) { controls_->SetExtraButtonsShown(shown); }
 void UIManager::SetInstructionBarCvGStatus(int activeStatus) { controls_->SetInstructionBarCvGStatus(activeStatus); }
 void UIManager::DeactivateOherActiveUI() { controls_->DeactivateOherActiveUI(); }
 

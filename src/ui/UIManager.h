@@ -86,6 +86,8 @@ public:
     engine::Ref<engine::GameObject> cashDisplayTweenGO;
     engine::Ref<engine::TextLabel> cashDisplayTxtTween;
     engine::Ref<engine::PanelGroup> cashDisplayTweenCVG;
+    /// The cash fly-up's pill: green for money in, red for money out.
+    engine::Ref<engine::Image> cashDisplayTweenPillImg;
     engine::Ref<engine::GameObject> xpDisplayTweenGO;
     engine::Ref<engine::TextLabel> xpDisplayTweenTxt;
 
@@ -173,6 +175,8 @@ public:
     void SetInteractActiveState(bool isInteracting);
     /// The hand instead of the crosshair dot, or the reverse.
     void SetInteractionHandActiveState(bool isActive);
+    /// The warehouse and locksmith buttons, which stay hidden while the tutorial runs.
+    void SetExtraButtonsShown(bool shown);
     /// The instruction bar's alpha, 0 or 1 (for scene controls).
     void SetInstructionBarCvGStatus(int activeStatus);
     /// Puts the walking controls and the menu buttons away for an auction.

@@ -61,9 +61,12 @@ void BuildBed(Transform* t, TruckResult& result) {
     GameObject* floor = Solid("BedFloor", t, {0.0f, 0.3f, -1.3f}, {1.76f, 0.1f, 2.4f}, kBedLiner);
     floor->SetTag(GameTags::kVehicleLowerBase);
     result.bedFloors.push_back(floor);
+    // The sides reach down to the chassis and stand 30 cm over the floor, their rims well under
+    // a walking player's eyes, so a loaded bed can be seen from beside the truck. The joints,
+    // not the sides, hold the load on the road.
     for (float side : {-1.0f, 1.0f})
-        Solid(side < 0 ? "BedSideLeft" : "BedSideRight", t, {side * 0.9f, 0.62f, -1.3f}, {0.1f, 0.55f, 2.5f}, kPaint);
-    Solid("Tailgate", t, {0.0f, 0.62f, -2.5f}, {1.9f, 0.55f, 0.1f}, kPaint);
+        Solid(side < 0 ? "BedSideLeft" : "BedSideRight", t, {side * 0.9f, 0.39f, -1.3f}, {0.1f, 0.52f, 2.5f}, kPaint);
+    Solid("Tailgate", t, {0.0f, 0.39f, -2.5f}, {1.9f, 0.52f, 0.1f}, kPaint);
     // A thin volume just over the floor: an item is in it only once it is about to rest, so the
     // joint made a moment after entry holds it on the floor, not in the air above it.
     result.bedTrigger = WorldKit::Trigger("BedVolume", t, {0.0f, 0.5f, -1.3f}, {1.7f, 0.3f, 2.3f}, GameTags::kVehicleUpperBase);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
@@ -12,8 +13,10 @@
 #include "src/game/EconomyManager.h"
 #include "src/game/GameClock.h"
 #include "src/game/GameManager.h"
+#include "src/game/PlayerLevelManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/UITheme.h"
 #include "src/world/SceneCheck.h"
 #include "support/TownFixture.h"
 
@@ -125,6 +128,25 @@ TEST_F(GameManagerFeedbackTest, ACashChangeDuringAFlyUpMovesTheMoneyWithoutASeco
     EXPECT_EQ(hub->cashDisplayTweenGO->transform()->localPosition(), Vector3(0.0f)) << "the label is back at its start";
 }
 
+TEST_F(GameManagerFeedbackTest, TheCashFlyUpReadsAsAGainOrAPayment) {
+    struct Row {
+        bool added;
+        int amount;
+        const char* text;
+        Color pill;
+    };
+    // A payment after a gain and a gain after a payment: each takes its own colour.
+    const Row rows[] = {{true, 250, "+<b>250</b>", UITheme::kGreen},
+                        {false, 551, "-<b>551</b>", UITheme::kRed},
+                        {true, 40, "+<b>40</b>", UITheme::kGreen}};
+    for (const Row& row : rows) {
+        director->ShowCashUpdateAnim(row.added, row.amount, nullptr);
+        EXPECT_EQ(hub->cashDisplayTxtTween->text(), row.text);
+        EXPECT_EQ(hub->cashDisplayTweenPillImg->color(), row.pill) << row.text << ": a payment in green reads as money in";
+        Seconds(2.5f);
+    }
+}
+
 TEST_F(GameManagerFeedbackTest, TheXpLabelShowsTenWhateverTheAmountAndCallsBackWhenItLands) {
     int landed = 0;
     director->ShowXPUpdateAnim(35, [&] { ++landed; });
@@ -133,6 +155,20 @@ TEST_F(GameManagerFeedbackTest, TheXpLabelShowsTenWhateverTheAmountAndCallsBackW
     Seconds(2.5f);
     EXPECT_EQ(landed, 1);
     EXPECT_FALSE(hub->xpDisplayTweenGO->activeSelf());
+    EXPECT_FALSE(hub->playerLevelupPanelGO->activeSelf()) << "no level gained: no level-up panel";
+}
+
+TEST_F(GameManagerFeedbackTest, TheLevelUpPanelOpensWhenTheXpThatGainedALevelLands) {
+    PlayerLevelManager* levels = PlayerLevelManager::Instance();
+    ASSERT_NE(levels, nullptr);
+    levels->SetHasPlayerLeveledUp(true);
+    director->ShowXPUpdateAnim(10, nullptr);
+    Seconds(2.3f);
+    EXPECT_FALSE(hub->playerLevelupPanelGO->activeSelf()) << "opened before the label landed";
+    Seconds(0.3f);
+    EXPECT_TRUE(hub->playerLevelupPanelGO->activeSelf()) << "a gained level never shows its panel";
+    EXPECT_FALSE(levels->HasPlayerLeveledUp()) << "the panel takes the level-up once";
+    EXPECT_FALSE(hub->navHudCanvasGO->activeSelf());
 }
 
 TEST_F(GameManagerFeedbackTest, ConfettiSitsOnItsSpawnPointUntilItsDelayedDestroy) {

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(TutorialFaderTest, TheHandIsPlacedByTheControlsName) {
-    const TutorialFader* plain = OverlayOn(ButtonAt("auctionsBtn", {0, 0}, {160, 150})->gameObject());
+    const TutorialFader* plain = OverlayOn(ButtonAt("interactBtnGO", {0, 0}, {160, 150})->gameObject());
     const Vector2 templatePlace = Hand(plain);
     const float templateTurn = HandTurn(plain);
     struct Row {
@@ -43,15 +43,16 @@ TEST_F(TutorialFaderTest, TheHandIsPlacedByTheControlsName) {
         float turn;  // degrees about the screen's normal
     };
     const Row rows[] = {
+        {"auctionsBtn", {-170.0f, -8.0f}, -90.0f},
         {"auctionSelectionPanelBackBtn", {32.0f, -150.0f}, templateTurn},
         {"playerBidBtn", {356.0f, 102.0f}, 90.0f},
-        {"itemSellBtn", {-69.2f, -155.5f}, templateTurn},
+        {"itemSellBtn", {-170.0f, 0.0f}, -90.0f},
         {"auctionSelectionUnitPanel", {-420.0f, 52.0f}, -90.0f},
-        {"areaCard1", {335.0f, -215.0f}, 90.0f},
+        {"areaCard1", {40.0f, -330.0f}, 0.0f},
         // Several words: each placement in the table's order, the last one winning.
         {"backBtn_bidBtn", {356.0f, 102.0f}, 90.0f},
-        {"bidBtnitemSellBtn", {-69.2f, -155.5f}, 90.0f},
-        {"interactBtnGO", templatePlace, templateTurn},
+        {"bidBtnitemSellBtn", {-170.0f, 0.0f}, -90.0f},
+        {"wareHouseBtn", templatePlace, templateTurn},
     };
     for (const Row& row : rows) {
         const TutorialFader* fader = OverlayOn(ButtonAt(row.name, {0, 0}, {200, 100})->gameObject());

@@ -130,6 +130,7 @@ TEST_F(UIManagerTest, AGetInEventIsIgnoredWhileTheVehicleWaitIsBelowOne) {
     EXPECT_EQ(nav->playerCamera.Get(), director->fpsCam->transform());
     EXPECT_EQ(nav->playerTransform.Get(), director->playerFPSTransform.Get());
     EXPECT_FALSE(director->vehicleMinmapHUD->hideInMinimap());
+    EXPECT_TRUE(director->vehicleMinmapHUD->isVisible());
 
     director->waitTimeForVehicleUse = 1.0f;
     UIManager::OnPlayerEnteredVehicle.Raise(true);
@@ -142,9 +143,11 @@ TEST_F(UIManagerTest, AGetInEventIsIgnoredWhileTheVehicleWaitIsBelowOne) {
     EXPECT_EQ(nav->playerCamera.Get(), director->vehicleCam->transform());
     EXPECT_EQ(nav->playerTransform.Get(), director->playerVehicle->transform());
     EXPECT_TRUE(director->vehicleMinmapHUD->hideInMinimap());
+    EXPECT_FALSE(director->vehicleMinmapHUD->isVisible()) << "the compass would show the truck from its own seat";
 
     UIManager::OnPlayerEnteredVehicle.Raise(false);
     EXPECT_EQ(hub->fpControlCV->alpha(), 1.0f);
+    EXPECT_TRUE(director->vehicleMinmapHUD->isVisible());
     EXPECT_FALSE(hub->vehicleControlsGO->activeSelf());
     EXPECT_EQ(nav->playerTransform.Get(), director->playerFPSTransform.Get());
 }
