@@ -196,9 +196,7 @@ void TurnManager::ForcePlayerFinalTurn() {
 void TurnManager::EndAuction() {
     AIHandler::onOutOfBid.Raise(0.0f);
     AuctionIsCompleted = true;
-    // The bar's next text says what to do with the lot; while the bidders still stand there
-    // it would come too early. The result panel brings the bar back as it closes.
-    SetInstructionBarAlpha(0.0f);
+    SetInstructionBarAlpha(1.0f);
     turnTimer.Reset();
     GameManager* director = GameManager::Instance();
     if (director) director->ResetSelectedAreaStatus();
