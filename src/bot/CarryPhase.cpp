@@ -31,7 +31,9 @@ void CarryPhase::Begin(BotContext&) {
     looked_ = false;
     spot_.reset();
     hold_.reset();
-    pressed_ = false;
+    tappedAt_ = -100.0;
+    outFrom_.reset();
+    outFor_.reset();
     droppedAt_ = -100.0;
     begunAt_ = engine::Time::time();
     walker_.Reset();
@@ -91,7 +93,7 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     seen_ += " (the next at " + Num(local.x) + ", " + Num(local.y) + ", " + Num(local.z) + " from the truck's middle, at (" +
              Num(next->centre.x) + ", " + Num(next->centre.y) + ", " + Num(next->centre.z) + "), the player at (" +
              Num(player->position.x) + ", " + Num(player->position.y) + "))";
-    return Take(*next, *eye, *player, steps);
+    return Take(*next, *truck, *eye, *player, steps);
 }
 
 Vector2 CarryPhase::WayTo(Vector2 from, Vector2 target) {
@@ -99,43 +101,63 @@ Vector2 CarryPhase::WayTo(Vector2 from, Vector2 target) {
     return TownLandmarks::NextOnFoot(from, viaFront_ && unitFront_ ? *unitFront_ : target);
 }
 
-PhaseStatus CarryPhase::Take(const SeenItem& item, const EyePose& eye, const GroundPose& player, BotSteps& steps) {
+PhaseStatus CarryPhase::Take(const SeenItem& item, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
+                             BotSteps& steps) {
     const float away = glm::length(Ground(item.centre) - player.position);
+    const double now = engine::Time::time();
     seen_ += ", the next " + Num(away) + " m away";
+    // An item by the truck (one that bounced off the bed) is taken from out beyond it: from the
+    // truck's side the view meets the truck, and by the door the door's button takes the hand's place.
+    if (const std::optional<Vector2> from = LoadPlan::TakeFrom(truck, item.centre, kTakeFrom); from && outFrom_ != item.id) {
+        if (outFor_ != item.id) {
+            outFor_ = item.id;
+            outSince_ = now;
+        }
+        // Something may stand there (a fence): then from wherever the bot got to.
+        if (glm::length(*from - player.position) > kArrived && now - outSince_ < kOutWalk) {
+            seen_ += ", walking out beyond it from the truck";
+            walker_.Step(player, LoadPlan::AroundTruck(truck, player.position, *from), now, steps);
+            return PhaseStatus::Going;
+        }
+        outFrom_ = item.id;
+    }
     if (away < kTooClose) {
         // At its feet the view cannot look down far enough: a step back.
         const Vector2 back = player.position - Ground(item.centre);
         const Vector2 out = glm::length(back) > 1e-3f ? glm::normalize(back) : Vector2(1.0f, 0.0f);
-        walker_.Step(player, player.position + out * 2.0f, engine::Time::time(), steps);
+        walker_.Step(player, player.position + out * 2.0f, now, steps);
         return PhaseStatus::Going;
     }
     if (away > kReach) {
-        walker_.Step(player, WayTo(player.position, Ground(item.centre)), engine::Time::time(), steps);
+        walker_.Step(player, WayTo(player.position, Ground(item.centre)), now, steps);
         return PhaseStatus::Going;
     }
     if (!aim_.Step(eye, item.centre, kItemAim, steps)) return PhaseStatus::Going;
     if (BotView::Pressable("interactionHand") && BotView::Shown("currentItemNameTxt")) {
         seen_ += ", the hand offered for " + BotView::Text("currentItemNameTxt").value_or("?");
-        if (!pressed_) steps.Add("tap interactionHand");
+        // Again after a moment should the tap have taken nothing.
+        if (now - tappedAt_ > kTapAgain) {
+            steps.Add("tap interactionHand");
+            tappedAt_ = now;
+        }
         viaFront_ = true;
-        pressed_ = true;
         return PhaseStatus::Going;
     }
-    pressed_ = false;
     // Aimed but no hand: too far, or so close by the truck that its door is offered instead; a
     // step closer or back, aiming again as it goes.
     seen_ += ", aimed but no hand";
     aim_.Reset();
     const Vector2 back = player.position - Ground(item.centre);
     const bool close = away < kBackOff && glm::length(back) > 1e-3f;
-    walker_.Step(player, close ? Ground(item.centre) + glm::normalize(back) * (kBackOff + 1.0f) : Ground(item.centre),
-                 engine::Time::time(), steps);
+    walker_.Step(player, close ? Ground(item.centre) + glm::normalize(back) * (kBackOff + 1.0f) : Ground(item.centre), now, steps);
     return PhaseStatus::Going;
 }
 
 PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame& truck, const EyePose& eye,
                              const GroundPose& player, BotSteps& steps) {
-    pressed_ = false;
+    tappedAt_ = -100.0;
+    outFrom_.reset();
+    outFor_.reset();
     if (!hold_) hold_ = BotView::HeldDistance();
     const double now = engine::Time::time();
     if (!spot_) {

@@ -40,6 +40,12 @@ public:
     /// Within this of it, where the view can rise to the spot from there (something may stand
     /// in the way of the place itself), metres.
     static constexpr float kCloseEnough = 1.5f;
+    /// An item lying by the truck is taken from this far out from it, metres.
+    static constexpr float kTakeFrom = 2.5f;
+    /// The walk out beyond an item by the truck is given up after this, game seconds.
+    static constexpr double kOutWalk = 10.0;
+    /// A tap on the hand that took nothing is tried again after this, game seconds.
+    static constexpr double kTapAgain = 1.0;
     /// Getting no closer to the place beside the bed for this long, the bot tries the truck's
     /// other side, game seconds.
     static constexpr double kOtherSide = 8.0;
@@ -47,7 +53,8 @@ public:
 private:
     /// The next point on foot toward `target`, by the unit's front while the trip has not passed it.
     engine::Vector2 WayTo(engine::Vector2 from, engine::Vector2 target);
-    PhaseStatus Take(const SeenItem& item, const EyePose& eye, const GroundPose& player, BotSteps& steps);
+    PhaseStatus Take(const SeenItem& item, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
+                     BotSteps& steps);
     PhaseStatus Drop(const std::vector<SeenItem>& lot, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
                      BotSteps& steps);
     /// The lot's items among those in view.
@@ -69,7 +76,14 @@ private:
     float side_ = 1.0f;
     float closest_ = 1e9f;
     double closestAt_ = 0.0;
-    bool pressed_ = false;
+    /// When the hand was last tapped for the item, game seconds.
+    double tappedAt_ = -100.0;
+    /// The item by the truck whose place out from it the bot has reached (it then takes it from
+    /// wherever the hand comes).
+    std::optional<std::uintptr_t> outFrom_;
+    /// The item the walk out beyond is for, and since when, game seconds.
+    std::optional<std::uintptr_t> outFor_;
+    double outSince_ = 0.0;
     double droppedAt_ = -100.0;
     double begunAt_ = 0.0;
     BotWalker walker_;

@@ -103,6 +103,14 @@ Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to)
     return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * kCornerX, 0.0f, end)));
 }
 
+std::optional<Vector2> LoadPlan::TakeFrom(const TruckFrame& truck, Vector3 item, float distance) {
+    const Vector3 p = truck.ToTruck(item);
+    if (std::fabs(p.x) > kCornerX + kNear || std::fabs(p.z) > kCornerZ + kNear) return std::nullopt;
+    // Alongside the truck, out from its side; before or behind it, out from that end.
+    const Vector2 out = std::fabs(p.z) < kCornerZ ? Vector2(p.x < 0.0f ? -1.0f : 1.0f, 0.0f) : Vector2(0.0f, p.z < 0.0f ? -1.0f : 1.0f);
+    return Ground(truck.ToWorld(Vector3(p.x + out.x * distance, 0.0f, p.z + out.y * distance)));
+}
+
 bool LoadPlan::Loaded(const std::vector<SeenItem>& lot, const TruckFrame& truck, bool holding, double sinceDrop) {
     if (holding || sinceDrop < kSettle) return false;
     return std::all_of(lot.begin(), lot.end(), [&](const SeenItem& item) { return OnBed(truck, item.centre); });

@@ -57,6 +57,11 @@ public:
     /// (to the corner on this side, then across to the one on that side) once near it, else
     /// straight to `to`.
     static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
+    /// Where to stand to take an item that lies by the truck (ground x, z): `distance` out from
+    /// the item, straight away from the truck's side or end it lies at, so neither the truck nor
+    /// its door (whose button takes the hand's place) is in the view to it. Empty for an item
+    /// well clear of the truck.
+    static std::optional<engine::Vector2> TakeFrom(const TruckFrame& truck, engine::Vector3 item, float distance);
     /// The lot is loaded when every item of it is on the bed, none is in the hands, and it has
     /// lain there for kSettle seconds since the last drop (an item may bounce off).
     static bool Loaded(const std::vector<SeenItem>& lot, const TruckFrame& truck, bool holding, double sinceDrop);
