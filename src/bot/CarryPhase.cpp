@@ -35,6 +35,8 @@ void CarryPhase::Begin(BotContext&) {
     outFrom_.reset();
     outFor_.reset();
     droppedAt_ = -100.0;
+    onBedAtDrop_ = 0;
+    missedDrops_ = 0;
     begunAt_ = engine::Time::time();
     walker_.Reset();
     aim_.Reset();
@@ -71,6 +73,7 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
         return PhaseStatus::Going;
     }
     if (!unitFront_) unitFront_ = player->position;
+    truckAt_ = Ground(truck->position);
     const std::vector<SeenItem> lot = Lot(seen);
     if (BotView::Shown("dropBtn")) return Drop(lot, *truck, *eye, *player, steps);
     spot_.reset();
@@ -96,9 +99,16 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     return Take(*next, *truck, *eye, *player, steps);
 }
 
+bool CarryPhase::ByTheTruck(Vector2 p) const {
+    return !unitFront_ || glm::length(truckAt_ - p) < glm::length(*unitFront_ - p);
+}
+
 Vector2 CarryPhase::WayTo(Vector2 from, Vector2 target) {
     if (viaFront_ && unitFront_ && glm::length(*unitFront_ - from) < kAtFront) viaFront_ = false;
-    return TownLandmarks::NextOnFoot(from, viaFront_ && unitFront_ ? *unitFront_ : target);
+    // A trip from an item that fell by the truck back to the truck does not go all the way to
+    // the unit first; every other passes its front.
+    const bool byTruck = ByTheTruck(from) && ByTheTruck(target);
+    return TownLandmarks::NextOnFoot(from, viaFront_ && !byTruck && unitFront_ ? *unitFront_ : target);
 }
 
 PhaseStatus CarryPhase::Take(const SeenItem& item, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
@@ -161,8 +171,15 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     if (!hold_) hold_ = BotView::HeldDistance();
     const double now = engine::Time::time();
     if (!spot_) {
+        int onBed = 0;
+        for (const SeenItem& item : lot) onBed += LoadPlan::OnBed(truck, item.centre) ? 1 : 0;
+        // A drop that did not stay on the bed (it came back into the hands with no more of the
+        // lot on the bed): the next from the truck's other side, where the way may be freer.
+        if (onBed > onBedAtDrop_) missedDrops_ = 0;
+        else if (droppedAt_ > begunAt_) ++missedDrops_;
+        onBedAtDrop_ = onBed;
         spot_ = LoadPlan::DropSpot(lot, truck);
-        side_ = LoadPlan::SideOf(truck, player.position);
+        side_ = LoadPlan::SideOf(truck, player.position) * (missedDrops_ % 2 == 1 ? -1.0f : 1.0f);
         closest_ = 1e9f;
         closestAt_ = now;
     }
@@ -170,7 +187,9 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     const float away = glm::length(stand - player.position);
     const Vector3 at = truck.ToTruck(Vector3(player.position.x, truck.position.y, player.position.y));
     seen_ = "carrying an item, " + Num(away) + " m from the place beside the bed (the player at " + Num(at.x) + ", " +
-            Num(at.z) + " from the truck's middle, holding it " + (hold_ ? Num(*hold_) + " m" : std::string("at an unseen distance")) + " ahead)";
+            Num(at.z) + " from the truck's middle, at (" + Num(player.position.x) + ", " + Num(player.position.y) +
+            "), the truck at (" + Num(truck.position.x) + ", " + Num(truck.position.z) + ") heading " + Num(truck.heading) +
+            ", holding it " + (hold_ ? Num(*hold_) + " m" : std::string("at an unseen distance")) + " ahead)";
     if (away < closest_ - BotWalker::kHeadway) {
         closest_ = away;
         closestAt_ = now;

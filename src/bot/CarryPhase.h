@@ -51,8 +51,11 @@ public:
     static constexpr double kOtherSide = 8.0;
 
 private:
-    /// The next point on foot toward `target`, by the unit's front while the trip has not passed it.
+    /// The next point on foot toward `target`, by the unit's front while the trip has not passed
+    /// it, unless the trip is all by the truck.
     engine::Vector2 WayTo(engine::Vector2 from, engine::Vector2 target);
+    /// Whether `p` is nearer the truck than the unit's front.
+    bool ByTheTruck(engine::Vector2 p) const;
     PhaseStatus Take(const SeenItem& item, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
                      BotSteps& steps);
     PhaseStatus Drop(const std::vector<SeenItem>& lot, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
@@ -70,6 +73,8 @@ private:
     /// passes there, so the bot does not walk into the door's piers.
     std::optional<engine::Vector2> unitFront_;
     bool viaFront_ = true;
+    /// Where the truck stood at the last look (ground).
+    engine::Vector2 truckAt_{0.0f};
     /// When the lot was seen all on the bed, game seconds.
     std::optional<double> loadedAt_;
     /// The truck's side the bot drops from, and the headway it makes toward its place there.
@@ -85,6 +90,10 @@ private:
     std::optional<std::uintptr_t> outFor_;
     double outSince_ = 0.0;
     double droppedAt_ = -100.0;
+    /// Items of the lot on the bed when the last item was taken up to drop, and the drops in a
+    /// row that added none.
+    int onBedAtDrop_ = 0;
+    int missedDrops_ = 0;
     double begunAt_ = 0.0;
     BotWalker walker_;
     LookAim aim_;
