@@ -37,6 +37,8 @@ void CarryPhase::Begin(BotContext&) {
     droppedAt_ = -100.0;
     onBedAtDrop_ = 0;
     missedDrops_ = 0;
+    tryingFor_.reset();
+    leftBehind_ = 0;
     begunAt_ = engine::Time::time();
     walker_.Reset();
     aim_.Reset();
@@ -81,7 +83,8 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     const std::optional<SeenItem> next = LoadPlan::NextItem(lot, *truck, player->position);
     int onBed = 0;
     for (const SeenItem& item : lot) onBed += LoadPlan::OnBed(*truck, item.centre) ? 1 : 0;
-    seen_ = std::to_string(onBed) + " of the lot's " + std::to_string(lot.size()) + " items on the bed";
+    seen_ = std::to_string(onBed) + " of the lot's " + std::to_string(lot.size()) + " items on the bed" +
+            (leftBehind_ > 0 ? " (" + std::to_string(leftBehind_) + " left where they lie)" : std::string());
     if (LoadPlan::Loaded(lot, *truck, false, now - droppedAt_)) {
         // The view back to level, so it meets the truck's door; a few tries are enough.
         if (!loadedAt_) loadedAt_ = now;
@@ -116,6 +119,16 @@ PhaseStatus CarryPhase::Take(const SeenItem& item, const TruckFrame& truck, cons
     const float away = glm::length(Ground(item.centre) - player.position);
     const double now = engine::Time::time();
     seen_ += ", the next " + Num(away) + " m away";
+    if (tryingFor_ != item.id) {
+        tryingFor_ = item.id;
+        tryingSince_ = now;
+    } else if (now - tryingSince_ > kLeaveAfter) {
+        // It will not go onto the bed (it keeps falling off, or cannot be got at): the rest of
+        // the lot is sold without it.
+        lot_.erase(item.id);
+        ++leftBehind_;
+        return PhaseStatus::Going;
+    }
     // An item by the truck (one that bounced off the bed) is taken from out beyond it: from the
     // truck's side the view meets the truck, and by the door the door's button takes the hand's place.
     if (const std::optional<Vector2> from = LoadPlan::TakeFrom(truck, item.centre, kTakeFrom); from && outFrom_ != item.id) {
@@ -170,6 +183,16 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     outFor_.reset();
     if (!hold_) hold_ = BotView::HeldDistance();
     const double now = engine::Time::time();
+    if (tryingFor_ && now - tryingSince_ > kLeaveAfter && lot_.count(*tryingFor_)) {
+        // No way to the bed with it: it goes down here, and the rest of the lot is sold without it.
+        lot_.erase(*tryingFor_);
+        ++leftBehind_;
+    }
+    if (tryingFor_ && !lot_.count(*tryingFor_)) {
+        seen_ = "putting down an item it leaves behind";
+        if (BotView::Pressable("dropBtn")) steps.Add("tap dropBtn");
+        return PhaseStatus::Going;
+    }
     if (!spot_) {
         int onBed = 0;
         for (const SeenItem& item : lot) onBed += LoadPlan::OnBed(truck, item.centre) ? 1 : 0;

@@ -42,6 +42,9 @@ public:
     static constexpr float kCloseEnough = 1.5f;
     /// An item lying by the truck is taken from this far out from it, metres.
     static constexpr float kTakeFrom = 2.5f;
+    /// An item not on the bed after this long of going for it (taking it, dropping it, taking
+    /// it again) is left where it lies, game seconds.
+    static constexpr double kLeaveAfter = 90.0;
     /// The walk out beyond an item by the truck is given up after this, game seconds.
     static constexpr double kOutWalk = 10.0;
     /// A tap on the hand that took nothing is tried again after this, game seconds.
@@ -94,6 +97,10 @@ private:
     /// row that added none.
     int onBedAtDrop_ = 0;
     int missedDrops_ = 0;
+    /// The item the bot is after, since when (game seconds), and the items it gave up on.
+    std::optional<std::uintptr_t> tryingFor_;
+    double tryingSince_ = 0.0;
+    int leftBehind_ = 0;
     double begunAt_ = 0.0;
     BotWalker walker_;
     LookAim aim_;

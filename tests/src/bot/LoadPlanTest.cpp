@@ -107,6 +107,7 @@ TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEnd) {
         {{-1.7f, -3.4f}, {2, -1}, {x, -z}},  // at the tailgate: across to the other corner
         {{0.5f, 3.2f}, {-2.3f, 0.7f}, {-x, z}},  // in front of the bonnet: across it, not into it
         {{-2, -1}, {-2, 1}, {-2, 1}},      // the same side: straight there
+        {{-0.8f, -3.4f}, {-2.3f, 0.7f}, {-x, -z}},  // behind the tailgate to the door: by its corner
         {{-6, -1}, {2, -1.5f}, {2, -1.5f}},  // far out: toward it until near the truck
     };
     for (const Row& row : rows) {
