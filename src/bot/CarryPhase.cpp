@@ -38,6 +38,7 @@ void CarryPhase::Begin(BotContext&) {
     onBedAtDrop_ = 0;
     missedDrops_ = 0;
     tryingFor_.reset();
+    leaveAt_.reset();
     leftBehind_ = 0;
     begunAt_ = engine::Time::time();
     walker_.Reset();
@@ -122,6 +123,7 @@ PhaseStatus CarryPhase::Take(const SeenItem& item, const TruckFrame& truck, cons
     if (tryingFor_ != item.id) {
         tryingFor_ = item.id;
         tryingSince_ = now;
+        leaveAt_.reset();
     } else if (now - tryingSince_ > kLeaveAfter) {
         // It will not go onto the bed (it keeps falling off, or cannot be got at): the rest of
         // the lot is sold without it.
@@ -189,6 +191,13 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
         ++leftBehind_;
     }
     if (tryingFor_ && !lot_.count(*tryingFor_)) {
+        // Out from the truck first, so that it does not lie in the way to the door.
+        if (!leaveAt_) leaveAt_ = LoadPlan::TakeFrom(truck, Vector3(player.position.x, truck.position.y, player.position.y), kLeaveOut);
+        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived && now - tryingSince_ < kLeaveAfter + kOutWalk) {
+            seen_ = "carrying an item it leaves behind out from the truck";
+            walker_.Step(player, LoadPlan::AroundTruck(truck, player.position, *leaveAt_), now, steps);
+            return PhaseStatus::Going;
+        }
         seen_ = "putting down an item it leaves behind";
         if (BotView::Pressable("dropBtn")) steps.Add("tap dropBtn");
         return PhaseStatus::Going;

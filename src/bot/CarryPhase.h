@@ -45,6 +45,8 @@ public:
     /// An item not on the bed after this long of going for it (taking it, dropping it, taking
     /// it again) is left where it lies, game seconds.
     static constexpr double kLeaveAfter = 90.0;
+    /// How far out from the truck an item left behind is put down, metres.
+    static constexpr float kLeaveOut = 4.0f;
     /// The walk out beyond an item by the truck is given up after this, game seconds.
     static constexpr double kOutWalk = 10.0;
     /// A tap on the hand that took nothing is tried again after this, game seconds.
@@ -101,6 +103,8 @@ private:
     std::optional<std::uintptr_t> tryingFor_;
     double tryingSince_ = 0.0;
     int leftBehind_ = 0;
+    /// Where the item in the hands that is left behind is put down.
+    std::optional<engine::Vector2> leaveAt_;
     double begunAt_ = 0.0;
     BotWalker walker_;
     LookAim aim_;
