@@ -221,7 +221,8 @@ void AuctionLifecycle::RecordOutcome(AuctionManager& manager, const std::vector<
     if (!player || player->HasWonBid() || !director) return;
     // The turn cycle records every ended unit among the won ones, and does so just after the
     // winner is settled; a lost unit's lot is gone, so rebuilding it would hand the player the
-    // lot for nothing. The move to the lost units therefore waits for the next frame.
+    // lot for nothing. The move to the lost units therefore waits until that is done: the turn
+    // cycle makes it in the same write, and the call on the next frame finds nothing left to do.
     manager.lostArea = area;
     manager.lostUnit = director->currentAuctionUnitNumber;
     manager.Invoke(&AuctionManager::SaveLostUnit, 0.0f);

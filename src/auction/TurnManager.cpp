@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/PanelGroup.h"
 #include "src/audio/SoundManager.h"
 #include "src/auction/AIHandler.h"
@@ -194,6 +195,12 @@ void TurnManager::ForcePlayerFinalTurn() {
 }
 
 void TurnManager::EndAuction() {
+    // The end reaches the save file in one write (the unit settled, won or lost, and no longer
+    // pending) and the store right after it: a kill between the two leaves the save file ahead
+    // of a store that still says "selected", which the next start tells from a paid, unfinished
+    // auction (the area's pending unit is gone).
+    AuctionDataManager* save = AuctionDataManager::Instance();
+    if (save) save->HoldWrites();
     AIHandler::onOutOfBid.Raise(0.0f);
     AuctionIsCompleted = true;
     SetInstructionBarAlpha(1.0f);
@@ -208,8 +215,13 @@ void TurnManager::EndAuction() {
     if (TutorialCompleted() && ui && ui->alertIcon) ui->alertIcon->SetActive(true);
     if (auctionManager) auctionManager->auctionUnitsNotCompleted.clear();
     const int area = PrefManager::SelectedAuctionAreaNumberPref();
-    if (AuctionDataManager* save = AuctionDataManager::Instance())
+    if (save) {
         save->SaveAuctionData(area, director ? director->currentAuctionUnitNumber : 0, itemGroup, true);
+        // A lost unit moves on to the lost ones in the same write, not a frame later.
+        if (auctionManager) auctionManager->SaveLostUnit();
+        save->ReleaseWrites();
+    }
+    engine::PlayerPrefs::Save();
     if (director) {
         director->DestroyConfettiEffectDelay(5.0f);
         director->SetAuctionAreaaIndicatorsActiveStatus(false, true, area);

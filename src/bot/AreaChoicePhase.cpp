@@ -33,18 +33,27 @@ PhaseStatus AreaChoicePhase::Act(BotContext& bot, BotSteps& steps) {
 }
 
 bool AreaChoicePhase::Choose(BotContext& bot, BotSteps& steps) {
+    // A card already showing "selected" was paid for before the game last closed: the game
+    // set its unit up again, every card stays closed, and the bot goes there.
+    for (int area = 0; area < 3; ++area) {
+        if (!BotView::Shown(Card(area, "auctionAreaSelectedOverlayBtn"))) continue;
+        bot.area = area;
+        chosen_ = true;
+        seen_ = "area " + std::to_string(area + 1) + " already paid for";
+        return true;
+    }
     std::vector<AreaCard> cards;
     seen_ = "cards:";
     for (int area = 0; area < 3; ++area) {
         AreaCard card;
         card.area = area;
         const std::optional<std::string> fee = BotView::Text(Card(area, "FeeRow/auctionAreaStatusTxt"));
-        if (const std::optional<float> number = fee ? BotView::NumberIn(*fee) : std::nullopt) card.fee = static_cast<int>(*number);
+        if (const std::optional<long long> number = fee ? BotView::WholeIn(*fee) : std::nullopt) card.fee = static_cast<int>(*number);
         card.selectable = BotView::Pressable(Card(area, "auctionAreaLockStatusInfoPanel/auctionAreaSelectionBtn"));
         seen_ += " " + std::to_string(area + 1) + " \"" + fee.value_or("?") + "\"" + (card.selectable ? " open" : " closed") + ";";
         cards.push_back(card);
     }
-    const std::optional<float> cash = BotView::Number("auctionSelectionPanelCashAmountTxt");
+    const std::optional<long long> cash = BotView::Whole("auctionSelectionPanelCashAmountTxt");
     seen_ += " cash " + (cash ? std::to_string(static_cast<int>(*cash)) : std::string("unreadable"));
     const std::optional<int> choice = cash ? AreaChoice::Choose(cards, static_cast<int>(*cash)) : std::nullopt;
     if (!choice) {

@@ -143,8 +143,8 @@ AutoplayProgress AutoplayBot::Progress() const {
     p.won = context_.won;
     p.lost = context_.lost;
     p.tutorial = context_.tutorial;
-    if (std::optional<float> cash = BotView::Number("cashAmountTxt")) p.cash = static_cast<int>(*cash);
-    if (std::optional<float> level = BotView::Number("playerLevelNumberTxt")) p.level = static_cast<int>(*level);
+    if (std::optional<long long> cash = BotView::Whole("cashAmountTxt")) p.cash = static_cast<int>(*cash);
+    if (std::optional<long long> level = BotView::Whole("playerLevelNumberTxt")) p.level = static_cast<int>(*level);
     p.gameSeconds = started_ ? engine::Time::time() - start_ : 0.0;
     return p;
 }

@@ -23,7 +23,7 @@ PhaseStatus BidPhase::Act(BotContext& bot, BotSteps& steps) {
     if (BotView::Shown("auctionFinsihPanelUI")) return PhaseStatus::Done;
     // The cash as the HUD showed it before the auction (fee paid, nothing bid yet).
     if (!cash_)
-        if (std::optional<float> cash = BotView::Number("cashAmountTxt")) cash_ = static_cast<int>(*cash);
+        if (std::optional<long long> cash = BotView::Whole("cashAmountTxt")) cash_ = static_cast<int>(*cash);
     if (BotView::Pressable("alertPanelNotEnoughMoneyGOOkBtn")) {
         // The bot misjudged its cash: it closes the alert and bids no more.
         steps.Add("tap alertPanelNotEnoughMoneyGOOkBtn");

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -92,6 +93,31 @@ std::optional<float> BotView::NumberIn(std::string_view text) {
     }
     if (!seen) return std::nullopt;
     return std::stof(digits);
+}
+
+std::optional<long long> BotView::Whole(std::string_view control) {
+    std::optional<std::string> text = Text(control);
+    return text ? WholeIn(*text) : std::nullopt;
+}
+
+std::optional<long long> BotView::WholeIn(std::string_view text) {
+    long long value = 0;
+    bool seen = false, negative = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            // Past what a whole of this size can hold, the text is no amount the game shows.
+            if (value > (std::numeric_limits<long long>::max() - 9) / 10) return std::nullopt;
+            value = value * 10 + (c - '0');
+            seen = true;
+        } else if (c == '-' && !seen && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            negative = true;
+        } else if (seen && c != ',') {
+            break;
+        }
+    }
+    if (!seen) return std::nullopt;
+    return negative ? -value : value;
 }
 
 std::optional<std::string> BotView::Picture(std::string_view control) {

@@ -36,6 +36,11 @@ public:
     static std::optional<float> Number(std::string_view control);
     /// The first number in a text, with thousands separators skipped.
     static std::optional<float> NumberIn(std::string_view text);
+    /// The whole part of the number in the control's text, digit for digit ("$16,777,217.50"
+    /// reads 16777217), for cash a float would round; empty when it shows none.
+    static std::optional<long long> Whole(std::string_view control);
+    /// The whole part of the first number in a text, exact, thousands separators skipped.
+    static std::optional<long long> WholeIn(std::string_view text);
     /// The picture an image control shows (its sprite's name); empty without one.
     static std::optional<std::string> Picture(std::string_view control);
     /// The names of the rows shown in a list control whose names start with `prefix`

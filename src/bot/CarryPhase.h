@@ -40,14 +40,29 @@ public:
     /// Within this of it, where the view can rise to the spot from there (something may stand
     /// in the way of the place itself), metres.
     static constexpr float kCloseEnough = 1.5f;
+    /// An item lying by the truck is taken from this far out from it, metres.
+    static constexpr float kTakeFrom = 2.5f;
+    /// An item not on the bed after this long of going for it (taking it, dropping it, taking
+    /// it again) is left where it lies, game seconds.
+    static constexpr double kLeaveAfter = 90.0;
+    /// How far out from the truck an item left behind is put down, metres.
+    static constexpr float kLeaveOut = 4.0f;
+    /// The walk out beyond an item by the truck is given up after this, game seconds.
+    static constexpr double kOutWalk = 10.0;
+    /// A tap on the hand that took nothing is tried again after this, game seconds.
+    static constexpr double kTapAgain = 1.0;
     /// Getting no closer to the place beside the bed for this long, the bot tries the truck's
     /// other side, game seconds.
     static constexpr double kOtherSide = 8.0;
 
 private:
-    /// The next point on foot toward `target`, by the unit's front while the trip has not passed it.
+    /// The next point on foot toward `target`, by the unit's front while the trip has not passed
+    /// it, unless the trip is all by the truck.
     engine::Vector2 WayTo(engine::Vector2 from, engine::Vector2 target);
-    PhaseStatus Take(const SeenItem& item, const EyePose& eye, const GroundPose& player, BotSteps& steps);
+    /// Whether `p` is nearer the truck than the unit's front.
+    bool ByTheTruck(engine::Vector2 p) const;
+    PhaseStatus Take(const SeenItem& item, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
+                     BotSteps& steps);
     PhaseStatus Drop(const std::vector<SeenItem>& lot, const TruckFrame& truck, const EyePose& eye, const GroundPose& player,
                      BotSteps& steps);
     /// The lot's items among those in view.
@@ -63,14 +78,33 @@ private:
     /// passes there, so the bot does not walk into the door's piers.
     std::optional<engine::Vector2> unitFront_;
     bool viaFront_ = true;
+    /// Where the truck stood at the last look (ground).
+    engine::Vector2 truckAt_{0.0f};
     /// When the lot was seen all on the bed, game seconds.
     std::optional<double> loadedAt_;
     /// The truck's side the bot drops from, and the headway it makes toward its place there.
     float side_ = 1.0f;
     float closest_ = 1e9f;
     double closestAt_ = 0.0;
-    bool pressed_ = false;
+    /// When the hand was last tapped for the item, game seconds.
+    double tappedAt_ = -100.0;
+    /// The item by the truck whose place out from it the bot has reached (it then takes it from
+    /// wherever the hand comes).
+    std::optional<std::uintptr_t> outFrom_;
+    /// The item the walk out beyond is for, and since when, game seconds.
+    std::optional<std::uintptr_t> outFor_;
+    double outSince_ = 0.0;
     double droppedAt_ = -100.0;
+    /// Items of the lot on the bed when the last item was taken up to drop, and the drops in a
+    /// row that added none.
+    int onBedAtDrop_ = 0;
+    int missedDrops_ = 0;
+    /// The item the bot is after, since when (game seconds), and the items it gave up on.
+    std::optional<std::uintptr_t> tryingFor_;
+    double tryingSince_ = 0.0;
+    int leftBehind_ = 0;
+    /// Where the item in the hands that is left behind is put down.
+    std::optional<engine::Vector2> leaveAt_;
     double begunAt_ = 0.0;
     BotWalker walker_;
     LookAim aim_;

@@ -93,6 +93,11 @@ bool LoadPlan::CanDropFrom(Vector2 spot, const TruckFrame& truck, Vector3 eye, f
 Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to) {
     const Vector3 a = truck.ToTruck(Vector3(from.x, truck.position.y, from.y));
     const Vector3 b = truck.ToTruck(Vector3(to.x, truck.position.y, to.y));
+    // Behind or before the truck, within its width, bound for a place alongside it: round the
+    // corner on that place's side first, not through the truck's end.
+    const bool offEnd = std::fabs(a.z) > kCornerZ - 0.4f && std::fabs(a.x) < kCornerX - 0.2f;
+    if (offEnd && std::fabs(b.z) < kCornerZ)
+        return Ground(truck.ToWorld(Vector3((b.x < 0.0f ? -1.0f : 1.0f) * kCornerX, 0.0f, a.z > 0.0f ? kCornerZ : -kCornerZ)));
     // On the same side, or still well off the truck (the way may bend round something else
     // first, and the end to go round is best judged close up): straight on.
     if ((a.x < 0.0f) == (b.x < 0.0f) || std::fabs(a.x) > kCornerX + kNear) return to;
@@ -101,6 +106,14 @@ Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to)
     // Along this side to the end, then across it to the other side's corner.
     const bool pastEnd = std::fabs(a.z) > kCornerZ - 0.4f;
     return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * kCornerX, 0.0f, end)));
+}
+
+std::optional<Vector2> LoadPlan::TakeFrom(const TruckFrame& truck, Vector3 item, float distance) {
+    const Vector3 p = truck.ToTruck(item);
+    if (std::fabs(p.x) > kCornerX + kNear || std::fabs(p.z) > kCornerZ + kNear) return std::nullopt;
+    // Alongside the truck, out from its side; before or behind it, out from that end.
+    const Vector2 out = std::fabs(p.z) < kCornerZ ? Vector2(p.x < 0.0f ? -1.0f : 1.0f, 0.0f) : Vector2(0.0f, p.z < 0.0f ? -1.0f : 1.0f);
+    return Ground(truck.ToWorld(Vector3(p.x + out.x * distance, 0.0f, p.z + out.y * distance)));
 }
 
 bool LoadPlan::Loaded(const std::vector<SeenItem>& lot, const TruckFrame& truck, bool holding, double sinceDrop) {

@@ -54,9 +54,14 @@ public:
     /// the spot's ground distance lies between the view raised 45 and 15 degrees.
     static bool CanDropFrom(engine::Vector2 spot, const TruckFrame& truck, engine::Vector3 eye, float hold);
     /// Where to walk next from `from` to `to` on the truck's other side: round its nearer end
-    /// (to the corner on this side, then across to the one on that side) once near it, else
-    /// straight to `to`.
+    /// (to the corner on this side, then across to the one on that side) once near it; from
+    /// behind or before the truck to beside it, by the corner on that side; else straight to `to`.
     static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
+    /// Where to stand to take an item that lies by the truck (ground x, z): `distance` out from
+    /// the item, straight away from the truck's side or end it lies at, so neither the truck nor
+    /// its door (whose button takes the hand's place) is in the view to it. Empty for an item
+    /// well clear of the truck.
+    static std::optional<engine::Vector2> TakeFrom(const TruckFrame& truck, engine::Vector3 item, float distance);
     /// The lot is loaded when every item of it is on the bed, none is in the hands, and it has
     /// lain there for kSettle seconds since the last drop (an item may bounce off).
     static bool Loaded(const std::vector<SeenItem>& lot, const TruckFrame& truck, bool holding, double sinceDrop);

@@ -67,7 +67,14 @@ PhaseStatus SellPhase::Act(BotContext& bot, BotSteps& steps) {
     seen_ = "at the counter, looking at the dealer";
     if (!aim_.Step(*eye, chest, kDealerAim, steps)) return PhaseStatus::Going;
     seen_ += ", the hand " + std::string(BotView::Pressable("interactionHand") ? "offered" : "not offered");
-    // Again after a moment if no panel came (the hand was still the item's).
+    // Again after a moment if no panel came (the hand was still the item's); after a few the
+    // dealer has nothing to buy from this truck (what is on it never landed on its bed, or fell
+    // off on the way), and the bot goes on with the next auction.
+    if (talks_ >= kTalksWithoutPanel) {
+        seen_ += ", no selling panel after " + std::to_string(talks_) + " talks";
+        closed_ = true;
+        return PhaseStatus::Going;
+    }
     const double now = engine::Time::time();
     if (BotView::Pressable("interactionHand") && now - talkedAt_ > kTalkAgain) {
         steps.Add("tap interactionHand");

@@ -30,6 +30,8 @@ public:
     static constexpr float kDealerChest = 1.3f;
     /// Seconds before the hand is pressed again when no panel came.
     static constexpr double kTalkAgain = 1.0;
+    /// Talks without a selling panel after which the bot leaves: nothing to sell.
+    static constexpr int kTalksWithoutPanel = 6;
 
 private:
     PhaseStatus Sell(BotSteps& steps);

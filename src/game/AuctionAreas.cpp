@@ -79,7 +79,14 @@ void AuctionAreas::Start(GameManager& director) {
     }
     SetAuctionIsCompleted(false);
     Log::Info(std::string("IsAuctionSelected: ") + TrueFalse(PrefManager::IsAuctionSelected() != 0));
-    if (PrefManager::IsAuctionSelected() != 0 && !SetAuctionHouseForAuction(director)) {
+    if (PrefManager::IsAuctionSelected() != 0 && EndedBeforeTheStore()) {
+        // The auction paid for ended; the game closed after its end reached the save file and
+        // before it reached the store. Setting a unit up again would give a free auction.
+        Log::Warning("The auction chosen in area " + std::to_string(PrefManager::SelectedAuctionAreaNumberPref() + 1) +
+                     " had ended before the game closed; it is not set up again");
+        ResetSelectedAreaStatus(director);
+        ShowAlertIconWhenNotSelected();
+    } else if (PrefManager::IsAuctionSelected() != 0 && !SetAuctionHouseForAuction(director)) {
         // The paid-for unit cannot be set up again: give the fee back rather than keep the
         // player's money for an auction that will never run.
         const int area = PrefManager::SelectedAuctionAreaNumberPref();
@@ -92,6 +99,18 @@ void AuctionAreas::Start(GameManager& director) {
     if (AuctionManager* lifecycle = director.auctionManager.Get())
         for (int area = 0; area < 3; ++area)
             if (wonCounts[area] > 0) lifecycle->SpawnCompletedAuctionItems(area);
+}
+
+bool AuctionAreas::EndedBeforeTheStore() {
+    // A choice writes its pending unit to the save file before the store says "selected", and
+    // an end clears it (in the one write that settles the unit) before the store says it is
+    // over. So a store that says "selected" over a save file whose area has a record but no
+    // pending unit is one an end has overtaken. Without a save file, or a record of the area,
+    // the unit was never written and is set up afresh as before.
+    AuctionDataManager* save = AuctionDataManager::Instance();
+    if (!save || !save->FileLoaded()) return false;
+    const int area = PrefManager::SelectedAuctionAreaNumberPref();
+    return save->HasAreaRecord(area) && save->GetAuctionUnitsNotCompletedByArea(area)->empty();
 }
 
 void AuctionAreas::SetAuctionAreaLockStatus(GameManager& director) {

@@ -47,6 +47,9 @@ private:
     static engine::Transform* Door(GameManager& director, int area, int unit);
     /// Undoes a choice whose lot could not be built: the marks, the stored choice, the fee.
     static void UndoChoice(GameManager& director, int fee);
+    /// Whether the stored choice belongs to an auction that ended, its end saved in the save
+    /// file but not yet in the store when the game closed.
+    static bool EndedBeforeTheStore();
     static void ShowAlertIconWhenNotSelected();
 };
 

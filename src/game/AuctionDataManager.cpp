@@ -38,6 +38,7 @@ void AuctionDataManager::LoadAuctionData() {
         error = File::lastError();
     } else if (auto wrapper = AuctionDataFormat::Read(text, &error)) {
         auctionDataList = std::move(wrapper->auctionDataList);
+        fileLoaded_ = true;
         Log::Info("Auction data loaded.");
         return;
     }
@@ -85,7 +86,20 @@ AuctionData& AuctionDataManager::AreaRecord(int auctionAreaNumber) {
     return auctionDataList.back();
 }
 
+void AuctionDataManager::HoldWrites() { holding_ = true; }
+
+void AuctionDataManager::ReleaseWrites() {
+    holding_ = false;
+    if (!heldChange_) return;
+    heldChange_ = false;
+    Write();
+}
+
 void AuctionDataManager::Write() {
+    if (holding_) {
+        heldChange_ = true;
+        return;
+    }
     std::string error;
     if (!WriteAuctionData(error)) Log::Error("Error saving auction data: " + error);
 }

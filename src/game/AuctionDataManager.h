@@ -42,6 +42,17 @@ public:
     /// A negative ID is refused.
     void SaveAuctionItemData(int itemID, bool isItemSold, int auctionAreaNumber = -1, int auctionUnitNumber = -1);
 
+    /// Keeps the changes from here to ReleaseWrites in memory, so that what happens together
+    /// (an auction's end: its unit settled and no longer pending) reaches the file in one write
+    /// and a kill cannot leave half of it on disk.
+    void HoldWrites();
+    /// Ends HoldWrites, writing the file once when anything changed meanwhile.
+    void ReleaseWrites();
+    /// Whether a save file was read at start (a missing one is a fresh game).
+    bool FileLoaded() const { return fileLoaded_; }
+    /// Whether the file has a record of the area (an auction was chosen or ended there).
+    bool HasAreaRecord(int auctionAreaNumber) { return FindAreaRecord(auctionAreaNumber) != nullptr; }
+
     // The getters return the record's own list, so a change through it is the record's; with no
     // matching record they return a new empty list that belongs to nothing.
 
@@ -69,6 +80,10 @@ private:
 
     /// False once an unreadable file could not be moved aside: saving would overwrite it.
     bool canSave_ = true;
+    bool fileLoaded_ = false;
+    bool holding_ = false;
+    /// A change made while holding, not yet written.
+    bool heldChange_ = false;
 };
 
 }  // namespace bidtown

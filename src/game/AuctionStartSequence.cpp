@@ -69,6 +69,9 @@ void AuctionStartSequence::SpawnAuctionStartPointParticle(GameManager& director)
 void AuctionStartSequence::GetPlayerBidder(GameManager& director) {
     TurnManager* turns = TurnManager::Instance();
     if (!turns || !director.playerBidder) return;
+    // The player's bidder outlives the auctions: a bid left from the last one would count as
+    // leading this one (its bid button stays off until the bids pass it) and could tie a win.
+    director.playerBidder->currentBidAmount = 0.0f;
     turns->bidders.emplace_back(director.playerBidder.Get());
 }
 

@@ -107,10 +107,35 @@ TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEnd) {
         {{-1.7f, -3.4f}, {2, -1}, {x, -z}},  // at the tailgate: across to the other corner
         {{0.5f, 3.2f}, {-2.3f, 0.7f}, {-x, z}},  // in front of the bonnet: across it, not into it
         {{-2, -1}, {-2, 1}, {-2, 1}},      // the same side: straight there
+        {{-0.8f, -3.4f}, {-2.3f, 0.7f}, {-x, -z}},  // behind the tailgate to the door: by its corner
         {{-6, -1}, {2, -1.5f}, {2, -1.5f}},  // far out: toward it until near the truck
     };
     for (const Row& row : rows) {
         const Vector2 next = local(LoadPlan::AroundTruck(kTruck, world(row.from), world(row.to)));
         EXPECT_NEAR(glm::length(next - row.next), 0.0f, 1e-3f) << row.from.x << " " << row.from.y;
+    }
+}
+
+TEST(LoadPlanTest, AnItemByTheTruckIsTakenFromOutBeyondItAndOneWellClearFromAnywhere) {
+    const float d = 2.5f;
+    struct Row {
+        const char* name;
+        Vector3 item;
+        bool byTruck;
+        Vector2 from;
+    } rows[] = {
+        {"by the driver's door", {-1.6f, 0.0f, 0.8f}, true, {-1.6f - d, 0.8f}},
+        {"fallen off the bed's right side", {2.0f, 0.0f, -1.5f}, true, {2.0f + d, -1.5f}},
+        {"behind the tailgate", {0.3f, 0.0f, -4.0f}, true, {0.3f, -4.0f - d}},
+        {"before the bonnet", {-0.5f, 0.0f, 4.2f}, true, {-0.5f, 4.2f + d}},
+        {"well off its side", {6.0f, 0.0f, 0.0f}, false, {}},
+        {"well behind it", {0.0f, 0.0f, -9.0f}, false, {}},
+    };
+    for (const Row& row : rows) {
+        const std::optional<Vector2> from = LoadPlan::TakeFrom(kTruck, kTruck.ToWorld(row.item), d);
+        ASSERT_EQ(from.has_value(), row.byTruck) << row.name;
+        if (!from) continue;
+        const Vector3 local = kTruck.ToTruck({from->x, kTruck.position.y, from->y});
+        EXPECT_NEAR(glm::length(Vector2(local.x, local.z) - row.from), 0.0f, 1e-3f) << row.name;
     }
 }

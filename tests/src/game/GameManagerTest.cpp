@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/File.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "src/auction/AuctionItem.h"
+#include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/game/AuctionAreas.h"
 #include "src/game/AuctionDataFormat.h"
 #include "DirectorFixture.h"
@@ -201,6 +204,74 @@ TEST_F(DirectorTest, ALostUnitIsNeverRebuiltAndLeavesTheFreeUnits) {
     const auto& free = auction->GetAvailableAuctionUnitNumbers(0);
     EXPECT_EQ(std::count(free.begin(), free.end(), unit), 0);
     EXPECT_EQ(free.size(), static_cast<std::size_t>(kUnits - 1));
+}
+
+TEST_F(DirectorTest, AKillBetweenAnEndsSaveFileAndStoreWritesSetsUpNoFreeAuction) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    const int unit = director->currentAuctionUnitNumber;
+    Frames(1);  // the store saves the choice at the end of the frame
+    std::string storeBeforeTheEnd;
+    ASSERT_TRUE(engine::File::ReadAllText(engine::PlayerPrefs::FilePath(), storeBeforeTheEnd));
+    turns->EndAuction();  // nobody has bid: the player has lost
+
+    // The save file as the end left it, before any later frame: the unit settled in one write.
+    std::string saved;
+    ASSERT_TRUE(engine::File::ReadAllText(AuctionDataManager::FilePath(), saved));
+    auto onDisk = AuctionDataFormat::Read(saved);
+    ASSERT_TRUE(onDisk);
+    const AuctionData& area = onDisk->auctionDataList.at(0);
+    EXPECT_TRUE(area.auctionUnitsNotCompleted->empty());
+    EXPECT_TRUE(area.auctionUnitsWon->empty()) << "a lost unit on disk as won would be rebuilt for nothing";
+    ASSERT_EQ(area.auctionUnitsLost->size(), 1u);
+
+    // Killed after that write and before the store's: it still says the area is paid for.
+    ASSERT_TRUE(engine::File::WriteAllText(engine::PlayerPrefs::FilePath(), storeBeforeTheEnd));
+    engine::PlayerPrefs::Reload();
+    ASSERT_EQ(PrefManager::IsAuctionSelected(), 1);
+    Restart();
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+    EXPECT_FALSE(auction->auctionGroup) << "an ended auction was set up again for nothing";
+    EXPECT_TRUE(turns->bidders.empty());
+    EXPECT_EQ(Cash(), 900) << "the fee paid for the auction that ran";
+    for (const auto& card : director->auctionAreaSelectionPanelUIs)
+        EXPECT_TRUE(card->auctionAreaSelectionBtn->interactable());
+    director->SelectAuctionArea(0, 100);
+    EXPECT_EQ(Cash(), 800) << "the next auction is paid for";
+    EXPECT_NE(director->currentAuctionUnitNumber, unit) << "the lost unit stays out of the free ones";
+}
+
+TEST_F(DirectorTest, AKillAfterTheStoreSaysPaidResumesTheUnitAndOneWithoutASaveFileIsSetUpAfresh) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    const int unit = director->currentAuctionUnitNumber;
+    Restart();
+    EXPECT_EQ(director->currentAuctionUnitNumber, unit);
+    ASSERT_TRUE(auction->auctionGroup) << "a paid, unfinished auction resumes";
+
+    // A store saying "paid" with no save file at all (lost or deleted): a unit is set up afresh.
+    ASSERT_TRUE(engine::File::Delete(AuctionDataManager::FilePath()));
+    Restart();
+    EXPECT_TRUE(auction->auctionGroup);
+    EXPECT_EQ(PrefManager::IsAuctionSelected(), 1);
+    EXPECT_EQ(Cash(), 900);
+}
+
+TEST_F(DirectorTest, ThePlayersBidFromTheLastAuctionDoesNotLeadTheNext) {
+    RegisterGroups();
+    Store(5000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    EndAuction(*director, *auction, *turns, 2000.0f, 2000.0f);  // won dear
+    ASSERT_TRUE(player->HasWonBid());
+    Seconds(5.0f);
+    director->SelectAuctionArea(0, 100);
+    EXPECT_EQ(player->currentBidAmount, 0.0f) << "a bid of 2000 left over would lead a lot that opens lower";
+    EXPECT_LT(player->currentBidAmount, PlaceBidOnGroupCommand::PublishedBid()) << "so its bid button is on";
 }
 
 TEST_F(DirectorTest, AWonUnitIsRebuiltWithItsDoorOpenAndWithoutSoldItems) {
