@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -44,6 +45,77 @@ public:
 private:
     btDynamicsWorld* world_;
     const btRigidBody* chassis_;
+};
+
+/// Bullet's raycast vehicle, except that a parked chassis asleep is left alone while nothing
+/// its wheel rays could meet has changed: the rays would find what they found last time, and
+/// the impulses they give a sleeping chassis are dropped at the end of the step anyway. That
+/// saves four ray casts a step for a truck standing in the street.
+class RestingVehicle : public btRaycastVehicle {
+public:
+    using btRaycastVehicle::btRaycastVehicle;
+
+    void updateAction(btCollisionWorld* world, btScalar step) override {
+        const bool asleep = getRigidBody()->getActivationState() == ISLAND_SLEEPING;
+        if (asleep && ranAsleep_ && StandsOnStatics() && Neighbours(*world) == neighbours_) return;
+        btRaycastVehicle::updateAction(world, step);
+        ranAsleep_ = asleep;
+        if (asleep) neighbours_ = Neighbours(*world);
+    }
+
+private:
+    /// What the wheel rays may meet: the objects in the rays' bounds, where they are, and
+    /// whether every one of them rests (a moving one may roll into a ray).
+    struct Neighbour {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform pose;
+        bool resting;
+        bool operator==(const Neighbour& o) const {
+            return object == o.object && shape == o.shape && pose == o.pose && resting && o.resting;
+        }
+    };
+
+    bool StandsOnStatics() const {
+        // A wheel on a body pushes it back through friction: that body would miss the push.
+        for (int i = 0; i < getNumWheels(); ++i) {
+            void* ground = getWheelInfo(i).m_raycastInfo.m_groundObject;
+            if (ground && ground != &btTypedConstraint::getFixedBody()) return false;
+        }
+        return true;
+    }
+
+    std::vector<Neighbour> Neighbours(btCollisionWorld& world) const {
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+        for (int i = 0; i < getNumWheels(); ++i) {
+            const btWheelInfo& w = getWheelInfo(i);
+            const btVector3& from = w.m_raycastInfo.m_hardPointWS;
+            const btVector3 to = from + w.m_raycastInfo.m_wheelDirectionWS * (w.getSuspensionRestLength() + w.m_wheelsRadius);
+            lo.setMin(from);
+            lo.setMin(to);
+            hi.setMax(from);
+            hi.setMax(to);
+        }
+        const btVector3 pad(0.05f, 0.05f, 0.05f);
+        struct Collect : btBroadphaseAabbCallback {
+            const btCollisionObject* chassis;
+            std::vector<Neighbour> found;
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                if (o != chassis && o->hasContactResponse())
+                    found.push_back({o, o->getCollisionShape(), o->getWorldTransform(), o->getActivationState() == ISLAND_SLEEPING});
+                return true;
+            }
+        } collect;
+        collect.chassis = getRigidBody();
+        world.getBroadphase()->aabbTest(lo - pad, hi + pad, collect);
+        std::sort(collect.found.begin(), collect.found.end(),
+                  [](const Neighbour& a, const Neighbour& b) { return a.object < b.object; });
+        return std::move(collect.found);
+    }
+
+    bool ranAsleep_ = false;
+    std::vector<Neighbour> neighbours_;
 };
 
 float Approach(float value, float target, float step) {
@@ -113,7 +185,7 @@ void VehicleController::Attach(PhysicsWorld& world) {
     rt->tuning.m_maxSuspensionTravelCm = suspensionRestLength * 100.0f;
     // Bullet caps each spring in newtons; leave room for a heavy vehicle landing off a kerb.
     rt->tuning.m_maxSuspensionForce = std::max(6000.0f, rb->mass * 9.81f * 4.0f);
-    rt->vehicle = std::make_unique<btRaycastVehicle>(rt->tuning, chassis, rt->raycaster.get());
+    rt->vehicle = std::make_unique<RestingVehicle>(rt->tuning, chassis, rt->raycaster.get());
     rt->vehicle->setCoordinateSystem(0, 1, 2);
     const btVector3 down(0, -1, 0);
     // In Bullet's mirrored axes the game's forward is -Z; this axle makes the wheels roll that way.
