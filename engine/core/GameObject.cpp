@@ -8,10 +8,11 @@
 
 namespace engine {
 
-GameObject::GameObject(Token, std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(Token, std::string name) : name_(std::move(name)) { LookupIndex::AddNamed(this); }
 
 GameObject::~GameObject() {
     LookupIndex::Retag(this, tag_, "Untagged");
+    LookupIndex::RemoveNamed(this);
     // Children first, then the components; the transform goes last since others read it.
     if (transform_) transform_->children_.clear();
     while (components_.size() > 1) components_.pop_back();

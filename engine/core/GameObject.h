@@ -32,7 +32,9 @@ public:
     const std::string& name() const { return name_; }
     /// Renaming counts as a change of the tree, as lookups by name depend on it.
     void SetName(std::string name) {
+        LookupIndex::RemoveNamed(this);
         name_ = std::move(name);
+        LookupIndex::AddNamed(this);
         HierarchyRevision::Bump();
     }
     /// "Untagged" unless set.

@@ -60,7 +60,9 @@ GameObject* Instantiator::Copy(const GameObject* original, Transform* parent, bo
         context.Remap();
     }
     GameObject* raw = copy.get();
+    LookupIndex::RemoveNamed(raw);
     raw->name_ += "(Clone)";
+    LookupIndex::AddNamed(raw);
     Scene* scene = parent ? parent->gameObject()->scene() : Scene::CreationTarget();
     raw->Visit([&](GameObject* go) {
         go->scene_ = scene;

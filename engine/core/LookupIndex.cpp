@@ -21,6 +21,7 @@ struct TextHash {
 
 struct IndexState {
     std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged;
+    std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> named;
     /// Per class number, its live components.
     std::vector<std::vector<Component*>> byClass{1};
 };
@@ -44,6 +45,16 @@ void LookupIndex::Retag(GameObject* object, const std::string& from, const std::
             if (it->second.empty()) tagged.erase(it);
         }
     if (to != kUntagged) tagged[to].push_back(object);
+}
+
+void LookupIndex::AddNamed(GameObject* object) { I().named[object->name_].push_back(object); }
+
+void LookupIndex::RemoveNamed(GameObject* object) {
+    auto& named = I().named;
+    auto it = named.find(object->name_);
+    if (it == named.end()) return;
+    std::erase(it->second, object);
+    if (it->second.empty()) named.erase(it);
 }
 
 void LookupIndex::Add(Component* component) {
@@ -74,7 +85,13 @@ bool LookupIndex::Tagged(std::string_view tag, bool firstOnly, std::vector<GameO
     if (tag == kUntagged) return false;
     static const std::vector<GameObject*> none;
     auto it = I().tagged.find(tag);
-    return InTreeOrder(it == I().tagged.end() ? none : it->second, firstOnly, found);
+    return InTreeOrder(it == I().tagged.end() ? none : it->second, SceneManager::LoadedScenes(), false, firstOnly, found);
+}
+
+bool LookupIndex::Named(std::string_view name, const std::vector<Scene*>& scenes, std::vector<GameObject*>& found) {
+    static const std::vector<GameObject*> none;
+    auto it = I().named.find(name);
+    return InTreeOrder(it == I().named.end() ? none : it->second, scenes, true, false, found);
 }
 
 bool LookupIndex::Holding(bool (*is)(const Component*), std::vector<signed char>& verdicts, bool firstOnly,
@@ -94,20 +111,20 @@ bool LookupIndex::Holding(bool (*is)(const Component*), std::vector<signed char>
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    return InTreeOrder(candidates, firstOnly, found);
+    return InTreeOrder(candidates, SceneManager::LoadedScenes(), false, firstOnly, found);
 }
 
-bool LookupIndex::InTreeOrder(const std::vector<GameObject*>& candidates, bool firstOnly, std::vector<GameObject*>& found) {
+bool LookupIndex::InTreeOrder(const std::vector<GameObject*>& candidates, const std::vector<Scene*>& scenes,
+                              bool includeInactive, bool firstOnly, std::vector<GameObject*>& found) {
     found.clear();
     if (candidates.size() > kMostCandidates) return false;
-    const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     // Where each stands in a walk: scene, root, then the child index at each level down.
     std::vector<std::pair<std::vector<int>, GameObject*>> keyed;
     for (GameObject* object : candidates) {
         std::vector<int> key;
         bool reached = false;
         for (const GameObject* at = object; at; ) {
-            if (at->IsDestroyed() || !at->activeInHierarchy()) break;
+            if (at->IsDestroyed() || (!includeInactive && !at->activeInHierarchy())) break;
             const GameObject* parent = at->ParentObject();
             if (parent) {
                 const auto& children = parent->transform_->children_;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/script/ScriptControls.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -26,6 +27,20 @@ std::vector<GameObject*> WalkTagged(const std::string& tag) {
                 if (go->CompareTag(tag)) found.push_back(go);
                 return true;
             }, false);
+    return found;
+}
+
+/// Objects, inactive ones too, whose name ends the path and whose ancestors carry its parts.
+std::vector<GameObject*> WalkNamed(const std::string& path) {
+    std::vector<GameObject*> found;
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            root->Visit([&](GameObject* go) {
+                if (ScriptControls::PathOf(go).ends_with(path) &&
+                    (ScriptControls::PathOf(go) == path || ScriptControls::PathOf(go).ends_with("/" + path)))
+                    found.push_back(go);
+                return true;
+            });
     return found;
 }
 
@@ -51,6 +66,8 @@ protected:
             EXPECT_EQ(GameObject::FindGameObjectsWithTag(tag), WalkTagged(tag)) << tag;
             EXPECT_EQ(GameObject::FindWithTag(tag), FirstOf(WalkTagged(tag))) << tag;
         }
+        for (const char* path : {"Made", "Renamed", "Made/Inner", "Pattern(Clone)/Inner"})
+            EXPECT_EQ(ScriptControls::FindAll(path), WalkNamed(path)) << path;
         EXPECT_EQ(FindObjectsOfType<Marker>(), WalkComponents<Marker>());
         EXPECT_EQ(FindObjectOfType<Marker>(), FirstOf(WalkComponents<Marker>()));
         EXPECT_EQ(FindObjectsOfType<SubMarker>(), WalkComponents<SubMarker>());
@@ -58,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(LookupIndexTest, SearchesByTagAndTypeAnswerAsAWalkThroughEveryChangeOfTheTree) {
+TEST_F(LookupIndexTest, SearchesByNameTagAndTypeAnswerAsAWalkThroughEveryChangeOfTheTree) {
     Scene templates("Templates", -1, false);
     GameObject* pattern = nullptr;
     {
@@ -91,6 +108,7 @@ TEST_F(LookupIndexTest, SearchesByTagAndTypeAnswerAsAWalkThroughEveryChangeOfThe
             }
             case 2:
                 if (some) some->SetTag(tags[roll(3)]);
+                if (some && !roll(4)) some->SetName(roll(2) ? "Renamed" : "Inner");
                 break;
             case 3:
                 if (some) some->SetActive(!some->activeSelf());
