@@ -218,7 +218,7 @@ template <class T> T* FindObjectOfType() {
     if constexpr (detail::kIndexed<T>) {
         static std::vector<signed char> verdicts;
         std::vector<GameObject*> holders;
-        if (LookupIndex::Holding(&detail::IsA<T>, verdicts, false, holders)) {
+        if (LookupIndex::Holding(&detail::IsA<T>, verdicts, holders)) {
             // A component destroyed this frame is gone from its object but not yet from the index.
             for (GameObject* go : holders)
                 if (T* t = go->GetComponent<T>()) return t;
@@ -241,7 +241,7 @@ template <class T> std::vector<T*> FindObjectsOfType() {
     if constexpr (detail::kIndexed<T>) {
         static std::vector<signed char> verdicts;
         std::vector<GameObject*> holders;
-        if (LookupIndex::Holding(&detail::IsA<T>, verdicts, false, holders)) {
+        if (LookupIndex::Holding(&detail::IsA<T>, verdicts, holders)) {
             for (GameObject* go : holders)
                 for (T* t : go->GetComponents<T>()) found.push_back(t);
             return found;

@@ -94,8 +94,7 @@ bool LookupIndex::Named(std::string_view name, const std::vector<Scene*>& scenes
     return InTreeOrder(it == I().named.end() ? none : it->second, scenes, true, false, found);
 }
 
-bool LookupIndex::Holding(bool (*is)(const Component*), std::vector<signed char>& verdicts, bool firstOnly,
-                          std::vector<GameObject*>& found) {
+bool LookupIndex::Holding(bool (*is)(const Component*), std::vector<signed char>& verdicts, std::vector<GameObject*>& found) {
     const auto& byClass = I().byClass;
     verdicts.resize(byClass.size(), -1);
     std::vector<GameObject*> candidates;
@@ -111,7 +110,7 @@ bool LookupIndex::Holding(bool (*is)(const Component*), std::vector<signed char>
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    return InTreeOrder(candidates, SceneManager::LoadedScenes(), false, firstOnly, found);
+    return InTreeOrder(candidates, SceneManager::LoadedScenes(), false, false, found);
 }
 
 bool LookupIndex::InTreeOrder(const std::vector<GameObject*>& candidates, const std::vector<Scene*>& scenes,

@@ -36,8 +36,7 @@ public:
     /// The active objects holding a component that `is` accepts, in tree order; `verdicts`
     /// remembers per class number whether `is` accepts that class (-1 unknown). False when
     /// there are too many to beat a walk.
-    static bool Holding(bool (*is)(const Component*), std::vector<signed char>& verdicts, bool firstOnly,
-                        std::vector<GameObject*>& found);
+    static bool Holding(bool (*is)(const Component*), std::vector<signed char>& verdicts, std::vector<GameObject*>& found);
 
     /// A fresh class number, from 1.
     static int NewClassId();
