@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/LookupIndex.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineScheduler.h"
 
@@ -16,13 +17,16 @@ std::size_t liveComponents = 0;
 
 Component::Component() { ++liveComponents; }
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), frameCalls_(other.frameCalls_) {
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), frameCalls_(other.frameCalls_), classId_(other.classId_) {
     ++liveComponents;
+    LookupIndex::Add(this);
 }
 
 Component::~Component() {
     RoutineScheduler::StopAll(this);
     DelayedCalls::CancelAll(this);
+    LookupIndex::Remove(this);
     --liveComponents;
 }
 

@@ -86,6 +86,7 @@ private:
     friend class Lifecycle;
     friend class RoutineScheduler;
     friend class Instantiator;
+    friend class LookupIndex;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     void AddDelayedCall(MethodKey key, std::function<void()> call, float seconds);
@@ -105,6 +106,9 @@ private:
     /// Which of FixedUpdate, Update and LateUpdate its class overrides (FrameCall bits); all
     /// until AddComponent knows the class, so the frame loop calls nobody's empty ones.
     unsigned char frameCalls_ = 0xFF;
+    /// Its class's number in LookupIndex (0: not kept, as for transforms) and its place there.
+    int classId_ = 0;
+    int classSlot_ = -1;
 };
 
 template <class C>

@@ -8,9 +8,11 @@
 
 namespace engine {
 
-GameObject::GameObject(Token, std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(Token, std::string name) : name_(std::move(name)) { LookupIndex::AddNamed(this); }
 
 GameObject::~GameObject() {
+    LookupIndex::Retag(this, tag_, "Untagged");
+    LookupIndex::RemoveNamed(this);
     // Children first, then the components; the transform goes last since others read it.
     if (transform_) transform_->children_.clear();
     while (components_.size() > 1) components_.pop_back();
@@ -118,11 +120,15 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
+    std::vector<GameObject*> indexed;
+    if (LookupIndex::Tagged(tag, true, indexed)) return indexed.empty() ? nullptr : indexed.front();
     auto found = FindActive([&](GameObject* go) { return go->tag_ == tag; }, true);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> indexed;
+    if (LookupIndex::Tagged(tag, false, indexed)) return indexed;
     return FindActive([&](GameObject* go) { return go->tag_ == tag; }, false);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/HierarchyRevision.h"
+#include "engine/core/LookupIndex.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -31,12 +32,15 @@ public:
     const std::string& name() const { return name_; }
     /// Renaming counts as a change of the tree, as lookups by name depend on it.
     void SetName(std::string name) {
+        LookupIndex::RemoveNamed(this);
         name_ = std::move(name);
+        LookupIndex::AddNamed(this);
         HierarchyRevision::Bump();
     }
     /// "Untagged" unless set.
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) {
+        LookupIndex::Retag(this, tag_, tag);
         tag_ = std::move(tag);
         HierarchyRevision::Bump();
     }
@@ -79,6 +83,7 @@ private:
     friend class Lifecycle;
     friend class Instantiator;
     friend class SceneManager;
+    friend class LookupIndex;
     struct Token {};
 
 public:
@@ -125,6 +130,16 @@ std::unique_ptr<Component> CloneComponent(const Component& c) {
 }
 void VisitLoadedRoots(const std::function<bool(GameObject*)>& visit);
 
+/// The number LookupIndex keeps the components of class T under.
+template <class T> int ClassIdOf() {
+    static const int id = LookupIndex::NewClassId();
+    return id;
+}
+template <class T> bool IsA(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+/// Transforms are made without AddComponent, so the index holds none: searches that could
+/// return one walk the tree.
+template <class T> constexpr bool kIndexed = !std::is_base_of_v<T, Transform> && !std::is_base_of_v<Transform, T>;
+
 /// Bits of the per-frame calls a component class overrides: 1 FixedUpdate, 2 Update,
 /// 4 LateUpdate. One it cannot see from here (not public) counts as overridden.
 template <class T>
@@ -148,6 +163,8 @@ T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     raw->frameCalls_ = detail::FrameCallsOf<T>();
+    raw->classId_ = detail::ClassIdOf<T>();
+    LookupIndex::Add(raw);
     Attach(std::move(component), &detail::CloneComponent<T>);
     return raw;
 }
@@ -198,6 +215,16 @@ template <class T> T* GameObject::GetComponentInParent() const {
 }
 
 template <class T> T* FindObjectOfType() {
+    if constexpr (detail::kIndexed<T>) {
+        static std::vector<signed char> verdicts;
+        std::vector<GameObject*> holders;
+        if (LookupIndex::Holding(&detail::IsA<T>, verdicts, holders)) {
+            // A component destroyed this frame is gone from its object but not yet from the index.
+            for (GameObject* go : holders)
+                if (T* t = go->GetComponent<T>()) return t;
+            return nullptr;
+        }
+    }
     T* found = nullptr;
     detail::VisitLoadedRoots([&](GameObject* root) {
         root->Visit([&](GameObject* go) {
@@ -211,6 +238,15 @@ template <class T> T* FindObjectOfType() {
 
 template <class T> std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
+    if constexpr (detail::kIndexed<T>) {
+        static std::vector<signed char> verdicts;
+        std::vector<GameObject*> holders;
+        if (LookupIndex::Holding(&detail::IsA<T>, verdicts, holders)) {
+            for (GameObject* go : holders)
+                for (T* t : go->GetComponents<T>()) found.push_back(t);
+            return found;
+        }
+    }
     detail::VisitLoadedRoots([&](GameObject* root) {
         root->Visit([&](GameObject* go) {
             for (T* t : go->GetComponents<T>()) found.push_back(t);

@@ -3,6 +3,7 @@
 #include "engine/core/CloneContext.h"
 #include "engine/core/HierarchyRevision.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/LookupIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 std::unique_ptr<GameObject> Instantiator::CloneTree(const GameObject* original, detail::CloneContext& context) {
     auto copy = std::make_unique<GameObject>(GameObject::Token{}, original->name_);
+    LookupIndex::Retag(copy.get(), copy->tag_, original->tag_);
     copy->tag_ = original->tag_;
     copy->layer_ = original->layer_;
     copy->activeSelf_ = original->activeSelf_;
@@ -58,7 +60,9 @@ GameObject* Instantiator::Copy(const GameObject* original, Transform* parent, bo
         context.Remap();
     }
     GameObject* raw = copy.get();
+    LookupIndex::RemoveNamed(raw);
     raw->name_ += "(Clone)";
+    LookupIndex::AddNamed(raw);
     Scene* scene = parent ? parent->gameObject()->scene() : Scene::CreationTarget();
     raw->Visit([&](GameObject* go) {
         go->scene_ = scene;

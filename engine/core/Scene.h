@@ -67,6 +67,7 @@ private:
     friend class Lifecycle;
     friend class Instantiator;
     friend class SceneManager;
+    friend class LookupIndex;
 
     std::string name_;
     int buildIndex_;

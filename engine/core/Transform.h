@@ -100,6 +100,7 @@ private:
     friend class Scene;
     friend class Lifecycle;
     friend class Instantiator;
+    friend class LookupIndex;
 
     /// Moves `child` (owned elsewhere) under this transform at `index` (-1: last).
     void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);

@@ -52,6 +52,8 @@ struct ColliderRuntime {
     /// Offset of the shape from the transform's origin, including the centre.
     btTransform lastPose;
     bool placed = false;
+    /// The step before which a trigger was last made or moved: that step tests it.
+    std::uint64_t wokenAt = 0;
 };
 
 struct BodyRuntime {

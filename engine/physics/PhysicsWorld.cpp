@@ -46,6 +46,29 @@ bool AtOrigin(const btTransform& t) {
     return t.getOrigin().length2() < kNear * kNear && btVector3(q.x(), q.y(), q.z()).length2() < kNear * kNear;
 }
 
+/// A trigger's second user index while it rests: it was neither made nor moved before this step.
+constexpr int kRestingTrigger = 1;
+
+/// Bullet's dispatcher, except that a resting trigger is not tested against a body asleep in
+/// or beside it: neither has moved since their last test, whose contact Bullet keeps, so the
+/// trigger still holds what it held. A town's truck asleep in its bed volume would otherwise
+/// cost a box-against-compound test per part every step. Triggers stay awake for Bullet
+/// otherwise, so its broadphase files them as before.
+class RestingDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (RestsBy(a, b) || RestsBy(b, a)) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+private:
+    static bool RestsBy(const btCollisionObject* trigger, const btCollisionObject* other) {
+        return trigger->getUserIndex2() == kRestingTrigger && other->getActivationState() == ISLAND_SLEEPING;
+    }
+};
+
 int Depth(const Transform* t) {
     int d = 0;
     for (; t->parent(); t = t->parent()) ++d;
@@ -56,7 +79,7 @@ int Depth(const Transform* t) {
 
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<RestingDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
@@ -256,6 +279,7 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     world_->addCollisionObject(rt.object.get(), groupBits, mask);
     rt.inWorld = true;
     standalones_.push_back({c, c->transform()});
+    if (c->isTrigger) WakeTrigger(c);
     if (!c->IsCharacter()) {
         ++staticsSinceOptimize_;
         stepsSinceStaticAdd_ = 0;
@@ -269,6 +293,22 @@ void PhysicsWorld::RemoveStandalone(Collider* c) {
     rt->inWorld = false;
     rt->object.reset();
     std::erase_if(standalones_, [c](const Standalone& s) { return s.collider == c; });
+    std::erase(wokenTriggers_, c);
+}
+
+void PhysicsWorld::WakeTrigger(Collider* c) {
+    c->runtime_->object->setUserIndex2(0);
+    c->runtime_->wokenAt = steps_;
+    if (std::find(wokenTriggers_.begin(), wokenTriggers_.end(), c) == wokenTriggers_.end()) wokenTriggers_.push_back(c);
+}
+
+void PhysicsWorld::RestTriggers() {
+    std::erase_if(wokenTriggers_, [this](Collider* c) {
+        ColliderRuntime& rt = *c->runtime_;
+        if (rt.wokenAt == steps_) return false;
+        rt.object->setUserIndex2(kRestingTrigger);
+        return true;
+    });
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
@@ -444,6 +484,7 @@ void PhysicsWorld::PlaceStandalone(Standalone& s, std::uint64_t generation) {
     btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
     rt->object->setWorldTransform(pose);
     world_->updateSingleAabb(rt->object.get());
+    if (c->isTrigger) WakeTrigger(c);
     if (rt->object->getActivationState() == ISLAND_SLEEPING) {
         lo.setMin(proxy->m_aabbMin);
         hi.setMax(proxy->m_aabbMax);
@@ -467,6 +508,7 @@ void PhysicsWorld::SyncPlacement() {
     for (FixedJoint* j : std::vector(joints_)) j->Attach(*this);
     const std::uint64_t generation = Transform::NextMoveGeneration();
     for (Standalone& s : standalones_) PlaceStandalone(s, generation);
+    RestTriggers();
     for (Rigidbody* b : bodies_) {
         BodyRuntime& rt = *b->runtime_;
         btRigidBody* body = rt.body.get();
@@ -516,6 +558,7 @@ void PhysicsWorld::SyncPlacement() {
 void PhysicsWorld::Step(float dt) {
     SyncPlacement();
     world_->stepSimulation(dt, 0, dt);
+    ++steps_;
     OptimizeSettledStatics();
     WriteBack();
     for (FixedJoint* j : std::vector(joints_)) j->CheckBreak(dt);

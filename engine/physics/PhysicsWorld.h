@@ -80,6 +80,10 @@ private:
     void PlaceStandalone(Standalone& s, std::uint64_t generation);
     /// Wakes every body whose bounds meet the box from `lo` to `hi` (Bullet axes).
     void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
+    /// Has a trigger tested against resting bodies in the coming step (it was made or moved).
+    void WakeTrigger(Collider* c);
+    /// Lets the triggers that neither arrived nor moved since the last step skip resting bodies.
+    void RestTriggers();
     void AddStandalone(Collider* c);
     void RemoveStandalone(Collider* c);
     void ApplyBodySettings(Rigidbody* b);
@@ -101,6 +105,9 @@ private:
     std::vector<VehicleController*> vehicles_;
     std::vector<Collider*> pendingColliders_;
     std::vector<Standalone> standalones_;
+    /// Triggers awake for the coming step, and the count of steps taken.
+    std::vector<Collider*> wokenTriggers_;
+    std::uint64_t steps_ = 0;
     bool dirty_ = false;
     /// Static objects added since the broadphase last rebuilt its trees, and the steps since
     /// the latest of them.

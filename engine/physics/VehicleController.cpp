@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -15,12 +16,39 @@ namespace engine {
 namespace {
 
 /// Wheel rays that ignore the vehicle itself and every trigger, and that treat static
-/// colliders as ground (Bullet's own caster only stands on bodies).
+/// colliders as ground (Bullet's own caster only stands on bodies). While replaying, a ray
+/// asked again exactly as last time gives last time's answer instead of being cast.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
     WheelRaycaster(btDynamicsWorld* world, const btRigidBody* chassis) : world_(world), chassis_(chassis) {}
 
+    /// Before a vehicle step: replay the rays kept from the last one cast, or cast afresh.
+    void BeginStep(bool replay) {
+        replay_ = replay;
+        if (!replay) kept_.clear();
+    }
+
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        if (replay_)
+            for (const Kept& k : kept_)
+                if (k.from == from && k.to == to) {
+                    result = k.result;
+                    return k.hit;
+                }
+        Kept k{from, to, {}, Cast(from, to, k.result)};
+        kept_.push_back(k);
+        result = k.result;
+        return k.hit;
+    }
+
+private:
+    struct Kept {
+        btVector3 from, to;
+        btVehicleRaycasterResult result;
+        void* hit;
+    };
+
+    void* Cast(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) const {
         struct Cb : btCollisionWorld::ClosestRayResultCallback {
             const btRigidBody* chassis;
             Cb(const btVector3& f, const btVector3& t, const btRigidBody* c) : ClosestRayResultCallback(f, t), chassis(c) {}
@@ -41,9 +69,77 @@ public:
         return const_cast<btRigidBody*>(body);
     }
 
-private:
     btDynamicsWorld* world_;
     const btRigidBody* chassis_;
+    bool replay_ = false;
+    std::vector<Kept> kept_;
+};
+
+/// Bullet's raycast vehicle, except that a parked chassis asleep does not cast its wheel rays
+/// again while nothing they could meet has changed: they would find what they found last
+/// time, so the step replays those answers and runs the rest of Bullet's vehicle as ever. That
+/// saves four ray casts a step for a truck standing in the street.
+class RestingVehicle : public btRaycastVehicle {
+public:
+    RestingVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, WheelRaycaster* raycaster)
+        : btRaycastVehicle(tuning, chassis, raycaster), raycaster_(raycaster) {}
+
+    void updateAction(btCollisionWorld* world, btScalar step) override {
+        const bool asleep = getRigidBody()->getActivationState() == ISLAND_SLEEPING;
+        const bool replay = asleep && castAsleep_ && Neighbours(*world) == neighbours_;
+        raycaster_->BeginStep(replay);
+        btRaycastVehicle::updateAction(world, step);
+        if (replay) return;
+        // Cast while asleep: the chassis stays where it is, so the next steps may replay.
+        castAsleep_ = asleep;
+        if (asleep) neighbours_ = Neighbours(*world);
+    }
+
+private:
+    /// What the wheel rays may meet: the objects in the rays' bounds, where they are, and
+    /// whether every one of them rests (a moving one may roll into a ray).
+    struct Neighbour {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform pose;
+        bool resting;
+        bool operator==(const Neighbour& o) const {
+            return object == o.object && shape == o.shape && pose == o.pose && resting && o.resting;
+        }
+    };
+
+    std::vector<Neighbour> Neighbours(btCollisionWorld& world) const {
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+        for (int i = 0; i < getNumWheels(); ++i) {
+            const btWheelInfo& w = getWheelInfo(i);
+            const btVector3& from = w.m_raycastInfo.m_hardPointWS;
+            const btVector3 to = from + w.m_raycastInfo.m_wheelDirectionWS * (w.getSuspensionRestLength() + w.m_wheelsRadius);
+            lo.setMin(from);
+            lo.setMin(to);
+            hi.setMax(from);
+            hi.setMax(to);
+        }
+        const btVector3 pad(0.05f, 0.05f, 0.05f);
+        struct Collect : btBroadphaseAabbCallback {
+            const btCollisionObject* chassis;
+            std::vector<Neighbour> found;
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                if (o != chassis && o->hasContactResponse())
+                    found.push_back({o, o->getCollisionShape(), o->getWorldTransform(), o->getActivationState() == ISLAND_SLEEPING});
+                return true;
+            }
+        } collect;
+        collect.chassis = getRigidBody();
+        world.getBroadphase()->aabbTest(lo - pad, hi + pad, collect);
+        std::sort(collect.found.begin(), collect.found.end(),
+                  [](const Neighbour& a, const Neighbour& b) { return a.object < b.object; });
+        return std::move(collect.found);
+    }
+
+    WheelRaycaster* raycaster_;
+    bool castAsleep_ = false;
+    std::vector<Neighbour> neighbours_;
 };
 
 float Approach(float value, float target, float step) {
@@ -105,7 +201,8 @@ void VehicleController::Attach(PhysicsWorld& world) {
     auto* rt = new detail::VehicleRuntime;
     runtime_.Reset(rt, &detail::DeleteRuntime<detail::VehicleRuntime>);
     rt->chassis = chassis;
-    rt->raycaster = std::make_unique<WheelRaycaster>(world.bt(), chassis);
+    auto* raycaster = new WheelRaycaster(world.bt(), chassis);
+    rt->raycaster.reset(raycaster);
     rt->tuning.m_suspensionStiffness = suspensionStiffness;
     rt->tuning.m_suspensionCompression = suspensionCompression;
     rt->tuning.m_suspensionDamping = suspensionRelaxation;
@@ -113,7 +210,7 @@ void VehicleController::Attach(PhysicsWorld& world) {
     rt->tuning.m_maxSuspensionTravelCm = suspensionRestLength * 100.0f;
     // Bullet caps each spring in newtons; leave room for a heavy vehicle landing off a kerb.
     rt->tuning.m_maxSuspensionForce = std::max(6000.0f, rb->mass * 9.81f * 4.0f);
-    rt->vehicle = std::make_unique<btRaycastVehicle>(rt->tuning, chassis, rt->raycaster.get());
+    rt->vehicle = std::make_unique<RestingVehicle>(rt->tuning, chassis, raycaster);
     rt->vehicle->setCoordinateSystem(0, 1, 2);
     const btVector3 down(0, -1, 0);
     // In Bullet's mirrored axes the game's forward is -Z; this axle makes the wheels roll that way.

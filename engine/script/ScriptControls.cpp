@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LookupIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/NumberText.h"
@@ -33,6 +34,17 @@ bool Fits(const GameObject* go, std::string_view path) {
 }
 
 void Collect(const std::vector<Scene*>& scenes, std::string_view path, std::vector<GameObject*>& found, bool firstOnly) {
+    // The objects named as the path ends, from the index, unless there are too many of them.
+    const std::size_t slash = path.rfind('/');
+    std::vector<GameObject*> named;
+    if (LookupIndex::Named(slash == std::string_view::npos ? path : path.substr(slash + 1), scenes, named)) {
+        for (GameObject* go : named)
+            if (Fits(go, path)) {
+                found.push_back(go);
+                if (firstOnly) return;
+            }
+        return;
+    }
     for (Scene* scene : scenes) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             root->Visit([&](GameObject* go) {

@@ -74,5 +74,52 @@ TEST_F(PhysicsTest, ContactsKeptThroughSleepAndWakeStartOnlyWhenTheyBegin) {
     EXPECT_THAT(events, testing::ElementsAre("Top:contact:Bottom", "Top:contact:Bottom")) << "a new landing is a new start";
 }
 
+TEST_F(PhysicsTest, ATriggerRestsAroundSleepingBodiesYetSeesThemComeAndGo) {
+    struct Row {
+        const char* name;
+        bool madeAroundIt;  // else moved onto it
+    };
+    for (Row r : {Row{"a zone made around a crate asleep", true}, Row{"a zone moved onto a crate asleep", false}}) {
+        SCOPED_TRACE(r.name);
+        Engine::Reset();
+        events.clear();
+        Floor();
+        Rigidbody* crate = Body("Crate", {0.0f, 0.3f, 0.0f});
+        GameObject* zone = nullptr;
+        auto makeZone = [&](Vector3 at) {
+            zone = Box("Zone", at, {2.0f, 2.0f, 2.0f});
+            zone->GetComponent<BoxCollider>()->isTrigger = true;
+            Probe(zone);
+        };
+        if (!r.madeAroundIt) makeZone({10.0f, 1.0f, 0.0f});
+        Seconds(4.0f);
+        ASSERT_TRUE(crate->IsSleeping());
+        if (r.madeAroundIt) makeZone({0.0f, 1.0f, 0.0f});
+        else zone->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+        Seconds(0.1f);
+        EXPECT_THAT(events, testing::ElementsAre("Zone:enter:Crate"));
+        PhysicsWorld& world = *PhysicsWorld::For(zone);
+        btCollisionObject* zoneObject = BulletObjectOf(world, zone->GetComponent<Collider>());
+        btCollisionObject* crateObject = BulletObjectOf(world, crate->GetComponent<Collider>());
+        ASSERT_TRUE(zoneObject && crateObject);
+        EXPECT_FALSE(world.bt()->getDispatcher()->needsCollision(zoneObject, crateObject))
+            << "the zone rests once it has seen what it holds";
+        Seconds(2.0f);
+        EXPECT_THAT(events, testing::ElementsAre("Zone:enter:Crate")) << "resting keeps what it holds";
+        EXPECT_TRUE(crate->IsSleeping()) << "a trigger pushes nothing, so it wakes nobody";
+        zone->transform()->SetPosition({10.0f, 1.0f, 0.0f});
+        Seconds(0.1f);
+        EXPECT_THAT(events, testing::ElementsAre("Zone:enter:Crate", "Zone:exit:Crate"));
+        zone->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+        Seconds(0.1f);
+        crate->WakeUp();
+        crate->velocity = {0.0f, 0.0f, 8.0f};
+        Seconds(1.0f);
+        EXPECT_THAT(events, testing::ElementsAre("Zone:enter:Crate", "Zone:exit:Crate", "Zone:enter:Crate",
+                                                 "Zone:exit:Crate"))
+            << "a body that wakes is seen leaving";
+    }
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -110,6 +110,19 @@ TEST_F(VehicleTest, AnEmptyVehicleComesToRestAndADriverWakesIt) {
     EXPECT_GT(vehicle->speed, 5.0f);
 }
 
+TEST_F(VehicleTest, AParkedVehicleAsleepStillFeelsTheGroundGoAndComeBack) {
+    Seconds(3.0f);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_TRUE(vehicle->isGrounded);
+    Collider* ground = GameObject::Find("Ground")->GetComponent<Collider>();
+    ground->SetEnabled(false);
+    Seconds(0.1f);
+    EXPECT_FALSE(vehicle->isGrounded) << "the wheel rays meet nothing once the ground is gone";
+    ground->SetEnabled(true);
+    Seconds(0.1f);
+    EXPECT_TRUE(vehicle->isGrounded);
+}
+
 TEST_F(VehicleTest, AutomaticStopTakesControlAndBrakes) {
     Drive();
     gas->SetHeld(true);
