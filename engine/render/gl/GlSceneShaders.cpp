@@ -80,13 +80,12 @@ float Shadow(vec3 n) {
     // Slope-scaled bias keeps faces that turn away from the sun free of acne.
     float slope = clamp(1.0 - dot(n, uToSun), 0.0, 1.0);
     float ref = p.z - (0.0006 + 0.0025 * slope);
-    // Five bilinear compare taps make a soft edge about four texels wide.
-    float s = texture(uShadowMap, vec3(p.xy, ref));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * uShadowTexel, ref));
+    // Four bilinear compare taps round the point make a soft edge about four texels wide.
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * uShadowTexel, ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * uShadowTexel, ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * uShadowTexel, ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * uShadowTexel, ref));
-    return s / 5.0;
+    return s * 0.25;
 }
 #endif
 
