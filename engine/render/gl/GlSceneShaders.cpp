@@ -35,7 +35,8 @@ out vec3 vNormal;
 flat out vec4 vColor;
 flat out vec4 vEmission;
 #ifdef SHADOWS
-out vec4 vLight;
+// The sun's projection is orthographic: no w to divide by.
+out vec3 vLight;
 #endif
 void main() {
     mat4 model = InstanceModel();
@@ -48,7 +49,7 @@ void main() {
     vColor = vec4(ToLinear(iColor.rgb), iColor.a);
     vEmission = vec4(ToLinear(iEmission.rgb) * max(iEmission.a, 0.0), 1.0);
 #ifdef SHADOWS
-    vLight = uLightViewProj * world;
+    vLight = (uLightViewProj * world).xyz;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -60,7 +61,7 @@ in vec3 vNormal;
 flat in vec4 vColor;
 flat in vec4 vEmission;
 #ifdef SHADOWS
-in vec4 vLight;
+in vec3 vLight;
 #endif
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
@@ -75,7 +76,7 @@ out vec4 fragColor;
 
 #ifdef SHADOWS
 float Shadow(vec3 n) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 p = vLight * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Slope-scaled bias keeps faces that turn away from the sun free of acne.
     float slope = clamp(1.0 - dot(n, uToSun), 0.0, 1.0);
