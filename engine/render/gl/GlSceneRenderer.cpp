@@ -452,6 +452,10 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         i = j;
     }
 
+    // The software renderer starts filling in what it was handed on a flush, on its own
+    // threads: the opaque pass, most of the frame, is then drawn while this thread hands it
+    // the sky and the interface instead of after.
+    if (!opaque.empty()) glFlush();
     // The sky goes behind what was drawn: only uncovered pixels pay for it.
     if (view.drawSky) {
         DrawSky(view, env);
