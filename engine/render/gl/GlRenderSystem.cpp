@@ -6,6 +6,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -153,16 +155,26 @@ void GlRenderSystem::FindDrawn() {
     found_.cameras.clear();
     found_.sun = nullptr;
     // One walk of the loaded trees for everything a frame draws: each walk costs about as
-    // much as the next, whatever it looks for.
+    // much as the next, whatever it looks for. The four classes are final, so their exact type
+    // tells them, cheaper than a cast that fails for every other component.
+    static_assert(std::is_final_v<MeshRenderer> && std::is_final_v<ParticleSystem> && std::is_final_v<Camera> &&
+                  std::is_final_v<Light>);
     detail::VisitLoadedRoots([&](GameObject* root) {
         root->Visit([&](GameObject* go) {
             for (const auto& c : go->components()) {
                 if (!c->isActiveAndEnabled()) continue;
-                if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) found_.renderers.push_back(r);
-                else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) found_.particles.push_back(p);
-                else if (auto* cam = dynamic_cast<Camera*>(c.get())) found_.cameras.push_back(cam);
-                else if (auto* l = dynamic_cast<Light*>(c.get()); l && !found_.sun && l->type == LightType::Directional)
-                    found_.sun = l;
+                Component* component = c.get();
+                const std::type_info& type = typeid(*component);
+                if (type == typeid(MeshRenderer)) {
+                    found_.renderers.push_back(static_cast<MeshRenderer*>(component));
+                } else if (type == typeid(ParticleSystem)) {
+                    found_.particles.push_back(static_cast<ParticleSystem*>(component));
+                } else if (type == typeid(Camera)) {
+                    found_.cameras.push_back(static_cast<Camera*>(component));
+                } else if (type == typeid(Light)) {
+                    auto* light = static_cast<Light*>(component);
+                    if (!found_.sun && light->type == LightType::Directional) found_.sun = light;
+                }
             }
             return true;
         }, false);
