@@ -1,6 +1,7 @@
 // Frame time of the window at 1280x720, drawn for a few seconds: either 300 primitives casting
 // shadows under a HUD of about 300 elements, or the gameplay town with its HUD seen from the
-// player's spawn, from the truck driving in circles or from auction area 1. Run it under Xvfb
+// player's spawn, from the truck driving in circles, from auction area 1 or from before the
+// pawn shop. Run it under Xvfb
 // (xvfb-run -a) with Mesa's software renderer; it prints the median frame and how it divides.
 #include <sys/resource.h>
 
@@ -103,7 +104,7 @@ void BuildScene() {
     }
 }
 
-/// Where the town is watched from: "spawn", "truck" (driving in circles) or "area".
+/// Where the town is watched from: "spawn", "truck" (driving in circles), "area" or "pawn".
 std::string townView = "spawn";
 int townFrame = 0;
 
@@ -156,6 +157,13 @@ bool BeforeTownFrame() {
         if (auto place = Places::Find("Area1Gate"); place)
             if (Transform* player = ScriptSubject::Current(why)) ScriptSubject::MoveTo(player, *place);
     }
+    if (townView == "pawn" && townFrame == 2) {
+        // In the middle of Main Street, looking west at the shop's front.
+        std::string why;
+        if (auto place = Places::Find("RoadShop"); place)
+            if (Transform* player = ScriptSubject::Current(why))
+                ScriptSubject::MoveTo(player, {place->position, Math::Euler({0.0f, -90.0f, 0.0f})});
+    }
     return true;
 }
 
@@ -169,7 +177,7 @@ double CpuSeconds() {
 
 int main(int argc, char** argv) {
     // Arguments (all optional): seconds, objects, interface elements; or "town", seconds, the
-    // view (spawn, truck, area) and a PNG to write the last frame to.
+    // view (spawn, truck, area, pawn) and a PNG to write the last frame to.
     const bool town = argc > 1 && std::strcmp(argv[1], "town") == 0;
     const int first = town ? 2 : 1;
     const float seconds = argc > first ? std::strtof(argv[first], nullptr) : 5.0f;

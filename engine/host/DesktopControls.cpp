@@ -157,8 +157,9 @@ void DesktopControls::Update() {
     auto& ui = UISystem::Get();
     Vector2 push = KeyPush();
     if (glm::length(state.stick) > glm::length(push)) push = state.stick;
-    VirtualJoystick* stick = ActiveJoystick();
-    if (!stick || glm::length(push) < 0.05f) {
+    // Only a push needs the joystick: looking for it walks every loaded object.
+    VirtualJoystick* stick = glm::length(push) < 0.05f ? nullptr : ActiveJoystick();
+    if (!stick) {
         if (state.joystickDown) {
             ui.QueueRelease(kJoystickPointer, state.joystickCentre);
             state.joystickDown = false;

@@ -26,7 +26,7 @@ enum class CameraClear { Skybox, SolidColor, DepthOnly, Nothing };
 /// in its `cullingMask`; a DepthOnly camera draws over the ones before it (the held item).
 /// Screen coordinates are pixels from the bottom-left corner of the screen; a camera draws
 /// into its `rect` of it.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     /// Vertical field of view, degrees.
     float fieldOfView = 60.0f;

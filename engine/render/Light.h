@@ -11,7 +11,7 @@ enum class LightType { Directional, Point };
 
 /// A light. The renderer shades with one sun (the first enabled directional light) shining
 /// along its object's forward axis, plus the ambient colour.
-class Light : public Component {
+class Light final : public Component {
 public:
     LightType type = LightType::Directional;
     Color color{1.0f, 0.96f, 0.88f, 1.0f};

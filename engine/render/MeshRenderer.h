@@ -13,7 +13,7 @@ namespace engine {
 /// Draws a mesh at its object's transform with an ordered list of materials. Every material
 /// draws the whole mesh in list order, so a second material is an overlay (the glow outline).
 /// Copies made by Instantiate share the mesh and the materials.
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     /// Null draws nothing.
     std::shared_ptr<const Mesh> mesh;

@@ -40,7 +40,7 @@ struct ParticleBurst {
 
 /// Emits and simulates particles (the confetti, the start-point effect); the window draws
 /// them as camera-facing squares. Runs the same headless, on game time unless unscaled.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     /// Seconds per emission cycle; 5 by default.
     float duration = 5.0f;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/world/WorldKit.h"
 
@@ -22,6 +26,24 @@ const Color kTrunk = WorldKit::Rgb(112, 80, 52);
 const Color kPole = WorldKit::Rgb(56, 60, 66);
 /// The roof's pitch, degrees.
 constexpr float kRoofPitch = 32.0f;
+
+/// The upper half of the unit sphere, same vertices and normals: a hill's centre is at or
+/// below the ground, so the lower half was never seen but cost as many triangles again.
+std::shared_ptr<const Mesh> Dome() {
+    static const std::shared_ptr<const Mesh> dome = [] {
+        auto m = std::make_shared<Mesh>(*Mesh::Primitive(PrimitiveType::Sphere));
+        m->name = "Dome";
+        std::vector<std::uint32_t> upper;
+        for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+            const std::uint32_t* tri = &m->indices[t];
+            if (std::min({m->vertices[tri[0]].y, m->vertices[tri[1]].y, m->vertices[tri[2]].y}) >= -1e-4f)
+                upper.insert(upper.end(), tri, tri + 3);
+        }
+        m->indices = std::move(upper);
+        return std::shared_ptr<const Mesh>(std::move(m));
+    }();
+    return dome;
+}
 
 /// A box that is stood on and bumped into when `solid`, else only seen.
 GameObject* Wall(bool solid, const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color) {
@@ -93,7 +115,9 @@ GameObject* Scenery::Tree(Transform* parent, Vector3 at, float height, Color lea
 }
 
 void Scenery::Hill(Transform* parent, Vector3 at, Vector3 size, Color color, float yaw) {
-    WorldKit::Primitive(PrimitiveType::Sphere, "Hill", parent, at, {size.x, size.y * 2.0f, size.z}, color, {0.0f, yaw, 0.0f});
+    GameObject* hill =
+        WorldKit::Primitive(PrimitiveType::Sphere, "Hill", parent, at, {size.x, size.y * 2.0f, size.z}, color, {0.0f, yaw, 0.0f});
+    hill->GetComponent<MeshRenderer>()->mesh = Dome();
 }
 
 void Scenery::Road(Transform* parent, Vector3 at, float yaw, float length, float width) {

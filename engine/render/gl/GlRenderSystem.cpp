@@ -6,6 +6,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -147,8 +149,43 @@ const MeshGeometry* GlRenderSystem::Coarse(const Mesh* mesh) {
     return nullptr;
 }
 
-void GlRenderSystem::UpdateEnvironment() {
-    if (Light* sun = Light::Sun()) {
+void GlRenderSystem::FindDrawn() {
+    found_.renderers.clear();
+    found_.particles.clear();
+    found_.cameras.clear();
+    found_.sun = nullptr;
+    // One walk of the loaded trees for everything a frame draws: each walk costs about as
+    // much as the next, whatever it looks for. The four classes are final, so their exact type
+    // tells them, cheaper than a cast that fails for every other component.
+    static_assert(std::is_final_v<MeshRenderer> && std::is_final_v<ParticleSystem> && std::is_final_v<Camera> &&
+                  std::is_final_v<Light>);
+    detail::VisitLoadedRoots([&](GameObject* root) {
+        root->Visit([&](GameObject* go) {
+            for (const auto& c : go->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                Component* component = c.get();
+                const std::type_info& type = typeid(*component);
+                if (type == typeid(MeshRenderer)) {
+                    found_.renderers.push_back(static_cast<MeshRenderer*>(component));
+                } else if (type == typeid(ParticleSystem)) {
+                    found_.particles.push_back(static_cast<ParticleSystem*>(component));
+                } else if (type == typeid(Camera)) {
+                    found_.cameras.push_back(static_cast<Camera*>(component));
+                } else if (type == typeid(Light)) {
+                    auto* light = static_cast<Light*>(component);
+                    if (!found_.sun && light->type == LightType::Directional) found_.sun = light;
+                }
+            }
+            return true;
+        }, false);
+        return true;
+    });
+    std::stable_sort(found_.cameras.begin(), found_.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void GlRenderSystem::UpdateEnvironment(const Light* sun) {
+    if (sun) {
         environment_.sunDirection = glm::normalize(sun->direction());
         environment_.sunColor = sun->color;
         environment_.sunIntensity = sun->intensity * 1.15f;
@@ -163,9 +200,9 @@ void GlRenderSystem::UpdateEnvironment() {
 void GlRenderSystem::GatherViews() {
     views_.clear();
     viewCameras_.clear();
-    const auto renderers = MeshRenderer::All();
-    const auto systems = ParticleSystem::All();
-    for (Camera* cam : Camera::allCameras()) {
+    const auto& renderers = found_.renderers;
+    const auto& systems = found_.particles;
+    for (Camera* cam : found_.cameras) {
         const ViewportRect area = cam->pixelRect();
         if (area.width <= 0.0f || area.height <= 0.0f) continue;  // entirely off screen
         RenderView v;
@@ -249,7 +286,8 @@ void GlRenderSystem::DrawFrame() {
         if (GameObject* model = request.model.Get(); model && !RenderPicture(request.sprite, *model))
             Log::Warning("No picture for sprite \"" + request.sprite + "\": its model draws nothing or the atlas is full");
     const auto start = std::chrono::steady_clock::now();
-    UpdateEnvironment();
+    FindDrawn();
+    UpdateEnvironment(found_.sun);
     GatherViews();
     stats_.gatherMs = MsSince(start);
 
@@ -364,7 +402,7 @@ bool GlRenderSystem::RenderPicture(const std::string& name, const GameObject& mo
     std::vector<unsigned char> big(static_cast<std::size_t>(kSize) * kSize * 4);
     if (complete) {
         v.framebuffer = fbo;
-        UpdateEnvironment();
+        UpdateEnvironment(Light::Sun());
         // A picture is a close-up whatever the model's size: the distance haze of the scene
         // would wash out large models framed from far away.
         Environment clear = environment_;

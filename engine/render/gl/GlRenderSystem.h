@@ -15,8 +15,12 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
+class Light;
 class Mesh;
+class MeshRenderer;
+class ParticleSystem;
 
 /// Time spent in the last frame's drawing, for the frame statistics.
 struct RenderStats {
@@ -74,8 +78,12 @@ private:
     const MeshGeometry* Geometry(const std::shared_ptr<const Mesh>& mesh);
     /// A coarser stand-in for a round primitive that covers few pixels, or null.
     const MeshGeometry* Coarse(const Mesh* mesh);
+    /// Lists this frame's enabled renderers, particle systems and cameras (by depth) and the
+    /// sun into `found_`.
+    void FindDrawn();
     void GatherViews();
-    void UpdateEnvironment();
+    /// Follows `sun` (none: keeps the last sun) and the active scene's haze.
+    void UpdateEnvironment(const Light* sun);
 
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
@@ -88,6 +96,12 @@ private:
     std::vector<RenderView> views_;
     std::vector<const void*> viewCameras_;
     std::unordered_map<const Mesh*, CachedMesh> meshes_;
+    struct Found {
+        std::vector<MeshRenderer*> renderers;
+        std::vector<ParticleSystem*> particles;
+        std::vector<Camera*> cameras;
+        Light* sun = nullptr;
+    } found_;
     const Mesh* sphere_ = nullptr;
     const Mesh* capsule_ = nullptr;
     MeshGeometry coarseSphere_, coarseCapsule_;

@@ -109,7 +109,10 @@ bool GlSceneRenderer::Init(std::string& error) {
     using namespace GlSceneShaders;
     std::string common = kCommon;
     const std::string instanced = kInstanceModel;
-    if (!lit_.Build("lit", common + instanced + kLitVertex, common + kLitFragment, error)) return false;
+    const char* defines[kLitPrograms] = {"#define UNLIT\n", "", "#define SHADOWS\n"};
+    for (int p = 0; p < kLitPrograms; ++p)
+        if (!lit_[p].Build("lit", defines[p] + common + instanced + kLitVertex, defines[p] + common + kLitFragment, error))
+            return false;
     if (!depth_.Build("shadow", instanced + kDepthVertex, kDepthFragment, error)) return false;
     if (!sky_.Build("sky", kSkyVertex, common + kSkyFragment, error)) return false;
     if (!outline_.Build("outline", instanced + kOutlineVertex, kOutlineFragment, error)) return false;
@@ -348,6 +351,25 @@ void GlSceneRenderer::DrawSky(const RenderView& view, const Environment& env) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void GlSceneRenderer::SetLitUniforms(const RenderView& view, const Environment& env, const Matrix4& lightViewProj) {
+    const Vector3 linearSky = Sq(Vector3(env.skyAmbient));
+    for (const GlShader& lit : lit_) {
+        // A uniform a program left out is ignored.
+        lit.Use();
+        lit.Set("uViewProj", view.projection * view.view);
+        lit.Set("uLightViewProj", lightViewProj);
+        lit.Set("uToSun", -glm::normalize(env.sunDirection));
+        lit.Set("uSunLight", Sq(Vector3(env.sunColor)) * env.sunIntensity);
+        lit.Set("uSkyAmbient", linearSky * env.ambientIntensity);
+        lit.Set("uGroundAmbient", Sq(Vector3(env.groundAmbient)) * env.ambientIntensity);
+        lit.Set("uFogColor", Sq(Vector3(env.skyHorizon)));
+        lit.Set("uFogDensity", env.fogDensity);
+        lit.Set("uEye", view.eye);
+        lit.Set("uShadowTexel", 1.0f / kShadowSize);
+        lit.Set("uShadowMap", 0);
+    }
+}
+
 void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     if (view.viewportWidth <= 0 || view.viewportHeight <= 0) return;
     Matrix4 lightViewProj(1.0f);
@@ -368,21 +390,7 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     }
 
     const Matrix4 viewProj = view.projection * view.view;
-    const Vector3 linearSun = Sq(Vector3(env.sunColor)) * env.sunIntensity;
-    const Vector3 linearSky = Sq(Vector3(env.skyAmbient));
-    lit_.Use();
-    lit_.Set("uViewProj", viewProj);
-    lit_.Set("uLightViewProj", lightViewProj);
-    lit_.Set("uToSun", -glm::normalize(env.sunDirection));
-    lit_.Set("uSunLight", linearSun);
-    lit_.Set("uSkyAmbient", linearSky * env.ambientIntensity);
-    lit_.Set("uGroundAmbient", Sq(Vector3(env.groundAmbient)) * env.ambientIntensity);
-    lit_.Set("uFogColor", Sq(Vector3(env.skyHorizon)));
-    lit_.Set("uFogDensity", env.fogDensity);
-    lit_.Set("uEye", view.eye);
-    lit_.Set("uShadows", shadows ? 1 : 0);
-    lit_.Set("uShadowTexel", 1.0f / kShadowSize);
-    lit_.Set("uShadowMap", 0);
+    SetLitUniforms(view, env, lightViewProj);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
@@ -395,15 +403,16 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
     // Meshes are wound for the engine's left-handed axes; the projection mirrors them.
     glFrontFace(GL_CW);
 
-    // Opaque: batched by mesh and by lit/unlit.
+    // Opaque: batched by program and by mesh.
     struct Opaque {
         const MeshInstance* m;
         /// Ground-sized.
         bool huge;
+        LitProgram program;
         float distance;
     };
     std::vector<Opaque> opaque;
-    std::vector<const MeshInstance*> blended;
+    std::vector<std::pair<const MeshInstance*, LitProgram>> blended;
     // Pixels a metre covers at a metre's distance: what is smaller than a pixel is not drawn.
     const float pixelsPerRadian = 0.5f * static_cast<float>(view.viewportHeight) * view.projection[1][1];
     for (const auto& m : view.meshes) {
@@ -413,14 +422,18 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         if (!SphereInView(viewProj, centre, radius)) continue;
         const float distance = glm::length(centre - view.eye);
         if (radius * pixelsPerRadian < 0.6f * distance) continue;
-        if (m.color.w >= 0.999f) opaque.push_back({&m, radius > 20.0f, distance});
-        else blended.push_back(&m);
+        // What stands outside the shadow map's box gets no shadow from it: no taps to pay.
+        const LitProgram program = m.unlit                                                       ? kUnlit
+                                   : shadows && SphereInView(lightViewProj, centre, radius) ? kLitShadowed
+                                                                                            : kLit;
+        if (m.color.w >= 0.999f) opaque.push_back({&m, radius > 20.0f, program, distance});
+        else blended.push_back({&m, program});
     }
     // Ground-sized meshes go last, so the depth test skips shading what stands on them; the
     // rest is batched by mesh, nearest first within a batch.
     std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
         if (a.huge != b.huge) return b.huge;
-        if (a.m->unlit != b.m->unlit) return a.m->unlit < b.m->unlit;
+        if (a.program != b.program) return a.program < b.program;
         if (a.m->geometry->uid != b.m->geometry->uid) return a.m->geometry->uid < b.m->geometry->uid;
         return a.distance < b.distance;
     });
@@ -428,24 +441,27 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         const MeshInstance& first = *opaque[i].m;
         std::size_t j = i;
         scratch_.clear();
-        while (j < opaque.size() && opaque[j].m->geometry == first.geometry && opaque[j].m->unlit == first.unlit) {
+        while (j < opaque.size() && opaque[j].m->geometry == first.geometry && opaque[j].program == opaque[i].program) {
             const MeshInstance& m = *opaque[j].m;
             scratch_.resize(scratch_.size() + kInstanceFloats);
             PackInstance(scratch_.data() + scratch_.size() - kInstanceFloats, m.model, m.color, m.emission);
             ++j;
         }
-        lit_.Set("uUnlit", first.unlit ? 1 : 0);
+        if (i == 0 || opaque[i].program != opaque[i - 1].program) lit_[opaque[i].program].Use();
         DrawInstances(*first.geometry, scratch_.data(), static_cast<int>(j - i));
         i = j;
     }
 
+    // The software renderer starts filling in what it was handed on a flush, on its own
+    // threads: the opaque pass, most of the frame, is then drawn while this thread hands it
+    // the sky and the interface instead of after.
+    if (!opaque.empty()) glFlush();
     // The sky goes behind what was drawn: only uncovered pixels pay for it.
     if (view.drawSky) {
         DrawSky(view, env);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
-        lit_.Use();
     }
 
     // Glow outlines: the back faces of a grown hull show as a rim around the object.
@@ -466,21 +482,20 @@ void GlSceneRenderer::DrawView(const RenderView& view, const Environment& env) {
         }
         glCullFace(GL_BACK);
         glDepthMask(GL_TRUE);
-        lit_.Use();
     }
 
     // Transparent: far to near, one at a time, so overlapping glass blends right.
     if (!blended.empty()) {
-        std::sort(blended.begin(), blended.end(), [&](auto* a, auto* b) {
-            return glm::length(Vector3(a->model[3]) - view.eye) > glm::length(Vector3(b->model[3]) - view.eye);
+        std::sort(blended.begin(), blended.end(), [&](const auto& a, const auto& b) {
+            return glm::length(Vector3(a.first->model[3]) - view.eye) > glm::length(Vector3(b.first->model[3]) - view.eye);
         });
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const MeshInstance* m : blended) {
+        for (const auto& [m, program] : blended) {
             float packed[kInstanceFloats];
             PackInstance(packed, m->model, m->color, m->emission);
-            lit_.Set("uUnlit", m->unlit ? 1 : 0);
+            lit_[program].Use();
             DrawInstances(*m->geometry, packed, 1);
         }
         glDepthMask(GL_TRUE);

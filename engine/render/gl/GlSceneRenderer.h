@@ -52,7 +52,13 @@ private:
     void DrawInstances(const MeshGeometry& geometry, const float* data, int count);
     void BindInstanceData(const float* data, int count);
 
-    GlShader lit_, depth_, sky_, outline_, particle_;
+    /// Programs of the lit shader, by what a mesh needs.
+    enum LitProgram { kUnlit, kLit, kLitShadowed, kLitPrograms };
+    /// Sets the view's camera, sun, sky and haze on every lit program.
+    void SetLitUniforms(const RenderView& view, const Environment& env, const Matrix4& lightViewProj);
+
+    GlShader lit_[kLitPrograms];
+    GlShader depth_, sky_, outline_, particle_;
     unsigned instanceBuffer_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     unsigned emptyVao_ = 0;

@@ -19,6 +19,9 @@ layout(location = 5) in vec4 iModel3;
 mat4 InstanceModel() { return mat4(iModel0, iModel1, iModel2, iModel3); }
 )";
 
+// SHADOWS and UNLIT pick the program: the software renderer runs every branch of a shader on
+// every pixel, so what a mesh does not need is left out of its program, not skipped at run
+// time.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,7 +34,10 @@ out vec3 vNormal;
 // An instance's colours are the same at every vertex: flat, they cost no interpolation.
 flat out vec4 vColor;
 flat out vec4 vEmission;
-out vec4 vLight;
+#ifdef SHADOWS
+// The sun's projection is orthographic: no w to divide by.
+out vec3 vLight;
+#endif
 void main() {
     mat4 model = InstanceModel();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -42,7 +48,9 @@ void main() {
     vNormal = mat3(model) * aNormal;
     vColor = vec4(ToLinear(iColor.rgb), iColor.a);
     vEmission = vec4(ToLinear(iEmission.rgb) * max(iEmission.a, 0.0), 1.0);
-    vLight = uLightViewProj * world;
+#ifdef SHADOWS
+    vLight = (uLightViewProj * world).xyz;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -52,7 +60,9 @@ in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColor;
 flat in vec4 vEmission;
-in vec4 vLight;
+#ifdef SHADOWS
+in vec3 vLight;
+#endif
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
 uniform vec3 uSkyAmbient;
@@ -62,49 +72,46 @@ uniform float uFogDensity;
 uniform vec3 uEye;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform int uShadows;
-uniform int uUnlit;
 out vec4 fragColor;
 
+#ifdef SHADOWS
 float Shadow(vec3 n) {
-    if (uShadows == 0) return 1.0;
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 p = vLight * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Slope-scaled bias keeps faces that turn away from the sun free of acne.
     float slope = clamp(1.0 - dot(n, uToSun), 0.0, 1.0);
     float ref = p.z - (0.0006 + 0.0025 * slope);
-    // Five bilinear compare taps make a soft edge about four texels wide.
-    float s = texture(uShadowMap, vec3(p.xy, ref));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * uShadowTexel, ref));
+    // Four bilinear compare taps round the point make a soft edge about four texels wide.
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * uShadowTexel, ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * uShadowTexel, ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * uShadowTexel, ref));
     s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * uShadowTexel, ref));
-    return s / 5.0;
+    return s * 0.25;
 }
+#endif
 
 void main() {
+#ifdef UNLIT
+    vec3 color = vColor.rgb;
+#else
     vec3 base = vColor.rgb;
-    vec3 color;
-    if (uUnlit != 0) {
-        color = base;
-    } else {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        // Faces turned from the sun need no shadow lookup; the software renderer skips the
-        // taps wherever a whole block of pixels is turned away.
-        float sun = max(dot(n, uToSun), 0.0);
-        if (sun > 0.0) sun *= Shadow(n);
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        vec3 toEye = normalize(uEye - vWorld);
-        vec3 halfway = normalize(toEye + uToSun);
-        float h = max(dot(n, halfway), 0.0);
-        h *= h; h *= h; h *= h; h *= h; h *= h;  // ^32
-        float specular = h * 0.12 * sun;
-        // A touch of rim light lifts silhouettes off the ground.
-        float edge = 1.0 - max(dot(n, toEye), 0.0);
-        float rim = edge * edge * edge * 0.08;
-        color = base * (ambient + uSunLight * sun) + uSunLight * specular + uSkyAmbient * rim;
-    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float sun = max(dot(n, uToSun), 0.0);
+#ifdef SHADOWS
+    sun *= Shadow(n);
+#endif
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 toEye = normalize(uEye - vWorld);
+    vec3 halfway = normalize(toEye + uToSun);
+    float h = max(dot(n, halfway), 0.0);
+    h *= h; h *= h; h *= h; h *= h; h *= h;  // ^32
+    float specular = h * 0.12 * sun;
+    // A touch of rim light lifts silhouettes off the ground.
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * 0.08;
+    vec3 color = base * (ambient + uSunLight * sun) + uSunLight * specular + uSkyAmbient * rim;
+#endif
     color += vEmission.rgb;
     float d = length(vWorld - uEye) * uFogDensity;
     color = mix(color, uFogColor, 1.0 - exp(-d * d));

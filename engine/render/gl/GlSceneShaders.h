@@ -11,7 +11,8 @@ extern const char* const kCommon;
 /// The per-instance model matrix attributes (locations 2 to 5) and `InstanceModel()`.
 extern const char* const kInstanceModel;
 
-/// Lit and unlit meshes: sun with a shadow map, sky and ground ambient, specular, rim, haze.
+/// Lit and unlit meshes: sun, sky and ground ambient, specular, rim, haze. With SHADOWS
+/// defined the sun is shadowed from the shadow map; with UNLIT the colour is drawn as it is.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 /// The shadow map's depth pass.

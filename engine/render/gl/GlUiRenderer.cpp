@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kFloatsPerVertex = 17;
 constexpr int kMaxQuads = 8192;
 
 enum Mode { kSolid = 0, kSprite = 1, kGlyph = 2, kRadial = 3, kFrame = 4 };
+static_assert(kFrame + 1 == GlUiRenderer::kModes);
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -37,6 +39,9 @@ void main() {
 }
 )";
 
+// One program per kind of shape, picked by MODE: the software renderer runs every branch of a
+// shader on every pixel, so a shader that served all kinds paid for the glyph and sprite
+// lookups, the distance field and the radial cut on each pixel of a plain panel.
 const char* kFragment = R"(
 in vec2 vUv;
 flat in vec4 vColor;
@@ -59,25 +64,30 @@ float Coverage(float d) {
 }
 
 void main() {
-    int mode = int(vParams.y + 0.5);
-    float radius = min(vParams.x, min(vHalf.x, vHalf.y));
     vec4 color = vColor;
-    if (mode == 2) {
-        color.w *= texture(uGlyphs, vUv).x;
-    } else {
-        float d = RoundedBox(vLocal, vHalf, radius);
-        float cover = vParams.z > 0.0 && mode == 0 ? 1.0 - smoothstep(-vParams.z, vParams.z, d) : Coverage(d);
-        if (mode == 4) cover *= 1.0 - Coverage(d + vParams.z);
-        if (mode == 1 || mode == 3) color *= texture(uSprites, vUv);
-        if (mode == 3) {
-            // Clockwise from twelve o'clock (y up).
-            float turn = atan(vLocal.x, vLocal.y) / 6.2831853;
-            if (turn < 0.0) turn += 1.0;
-            float aa = fwidth(turn) + 1e-4;
-            cover *= clamp((vParams.z - turn) / aa + 0.5, 0.0, 1.0);
-        }
-        color.w *= cover;
-    }
+#if MODE == 2
+    color.w *= texture(uGlyphs, vUv).x;
+#else
+    float radius = min(vParams.x, min(vHalf.x, vHalf.y));
+    float d = RoundedBox(vLocal, vHalf, radius);
+#if MODE == 0
+    // A soft edge (a drop shadow) fades over its softness; a hard one over a pixel.
+    float cover = vParams.z > 0.0 ? 1.0 - smoothstep(-vParams.z, vParams.z, d) : Coverage(d);
+#elif MODE == 4
+    float cover = Coverage(d) * (1.0 - Coverage(d + vParams.z));
+#else
+    float cover = Coverage(d);
+    color *= texture(uSprites, vUv);
+#endif
+#if MODE == 3
+    // Clockwise from twelve o'clock (y up).
+    float turn = atan(vLocal.x, vLocal.y) / 6.2831853;
+    if (turn < 0.0) turn += 1.0;
+    float aa = fwidth(turn) + 1e-4;
+    cover *= clamp((vParams.z - turn) / aa + 0.5, 0.0, 1.0);
+#endif
+    color.w *= cover;
+#endif
     if (color.w <= 0.002) discard;
     fragColor = color;
 }
@@ -94,7 +104,10 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(std::string& error) {
-    if (!shader_.Build("interface", kVertex, kFragment, error)) return false;
+    for (int mode = 0; mode < kModes; ++mode) {
+        const std::string define = "#define MODE " + std::to_string(mode) + "\n";
+        if (!shaders_[mode].Build("interface", kVertex, define + kFragment, error)) return false;
+    }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -163,6 +176,7 @@ void GlUiRenderer::SetSpriteAtlas(const unsigned char* rgba, int width, int heig
 void GlUiRenderer::Begin(const Matrix4& canvasToClip, bool depthTest) {
     matrix_ = canvasToClip;
     vertices_.clear();
+    runs_.clear();
     batchPage_ = -1;
     glDisable(GL_CULL_FACE);
     if (depthTest) {
@@ -183,6 +197,9 @@ void GlUiRenderer::Quad(const Matrix4& m, Vector2 mn, Vector2 mx, Vector2 uv0, V
         batchPage_ = page;
     }
     if (vertices_.size() >= static_cast<std::size_t>(kMaxQuads) * 4 * kFloatsPerVertex) Flush();
+    const int kind = static_cast<int>(mode);
+    const int quad = static_cast<int>(vertices_.size() / (4 * kFloatsPerVertex));
+    if (runs_.empty() || runs_.back().mode != kind) runs_.push_back({quad, kind});
     const Vector2 half = (mx - mn) * 0.5f;
     const Vector2 corners[4] = {{mn.x, mn.y}, {mx.x, mn.y}, {mx.x, mx.y}, {mn.x, mx.y}};
     const Vector2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
@@ -229,10 +246,6 @@ void GlUiRenderer::Glyphs(const Matrix4& m, const std::vector<GlyphQuad>& glyphs
 
 void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
-    shader_.Use();
-    shader_.Set("uMatrix", matrix_);
-    shader_.Set("uSprites", 0);
-    shader_.Set("uGlyphs", 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
     glActiveTexture(GL_TEXTURE1);
@@ -245,11 +258,22 @@ void GlUiRenderer::Flush() {
     // so orphaning the whole batch's room would clear megabytes each flush.
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(float));
     glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
-    const auto quads = static_cast<GLsizei>(vertices_.size() / (4 * kFloatsPerVertex));
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
+    const int quads = static_cast<int>(vertices_.size() / (4 * kFloatsPerVertex));
+    // Each run of one kind of shape goes with its own program, in the order they came.
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const int end = r + 1 < runs_.size() ? runs_[r + 1].firstQuad : quads;
+        const GlShader& shader = shaders_[runs_[r].mode];
+        shader.Use();
+        shader.Set("uMatrix", matrix_);
+        shader.Set("uSprites", 0);
+        shader.Set("uGlyphs", 1);
+        const auto offset = static_cast<std::size_t>(runs_[r].firstQuad) * 6 * sizeof(unsigned);
+        glDrawElements(GL_TRIANGLES, (end - runs_[r].firstQuad) * 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        ++drawCalls_;
+    }
     glBindVertexArray(0);
-    ++drawCalls_;
     vertices_.clear();
+    runs_.clear();
 }
 
 void GlUiRenderer::SetClip(const UIRect* pixels) {

@@ -51,12 +51,21 @@ public:
     /// Draw calls issued since the last call (for the frame statistics).
     int TakeDrawCalls();
 
+    /// Kinds of shape, each drawn by a program of its own.
+    static constexpr int kModes = 5;
+
 private:
     void Quad(const Matrix4& m, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color, float mode,
               float radius, float p0, float p1, int page);
     void Flush();
 
-    GlShader shader_;
+    /// Quads from `firstQuad` on, up to the next run, are of one kind.
+    struct Run {
+        int firstQuad;
+        int mode;
+    };
+    GlShader shaders_[kModes];
+    std::vector<Run> runs_;
     unsigned vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
     unsigned spriteTexture_ = 0;
     std::vector<unsigned> glyphTextures_;

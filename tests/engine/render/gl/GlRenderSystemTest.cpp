@@ -123,6 +123,38 @@ TEST_F(GlRenderSystemTest, LabelTextChangesThePixelsWhereItStands) {
     EXPECT_EQ(Bright(text, 0, 0, kWidth, y0 - 4), 0) << "text drawn above its label";
 }
 
+TEST_F(GlRenderSystemTest, ShapesOfEachKindKeepTheirOrderInOneBatch) {
+    // A red panel, white text over it and a blue panel over the text's right half: each kind
+    // is drawn by a program of its own, in the order the elements come.
+    DarkCamera();
+    ScreenElement({10.0f, 10.0f});  // the canvas
+    UIBuilder::Image(canvas_, {.size = Vector2(900.0f, 200.0f), .color = Color(1.0f, 0.0f, 0.0f, 1.0f)});
+    UIBuilder::Text(canvas_, {.size = Vector2(900.0f, 200.0f), .text = "<b>BBBBBBBBBB</b>", .fontSize = 120.0f,
+                              .alignment = TextAlignment::Center});
+    UIBuilder::Image(canvas_, {.position = Vector2(225.0f, 0.0f), .size = Vector2(450.0f, 200.0f),
+                               .color = Color(0.0f, 0.0f, 1.0f, 1.0f)});
+    Picture p = Draw();
+    // The panels cover 150x33 pixels round the centre (1920 units = 320 px).
+    int red = 0, white = 0, blueRight = 0, otherRight = 0;
+    for (int y = kHeight / 2 - 14; y < kHeight / 2 + 14; ++y) {
+        for (int x = kWidth / 2 - 70; x < kWidth / 2 - 4; ++x) {
+            const unsigned char* c = p.At(x, y);
+            red += c[0] > 200 && c[1] < 60 && c[2] < 60;
+            white += c[0] > 200 && c[1] > 200 && c[2] > 200;
+        }
+        for (int x = kWidth / 2 + 4; x < kWidth / 2 + 70; ++x) {
+            const unsigned char* c = p.At(x, y);
+            const bool blue = c[2] > 200 && c[0] < 60 && c[1] < 60;
+            blueRight += blue;
+            otherRight += !blue;
+        }
+    }
+    EXPECT_GT(red, 200) << "the red panel under the text";
+    EXPECT_GT(white, 100) << "the text over the red panel";
+    EXPECT_GT(blueRight, 66 * 28 - 20) << "the blue panel over the text";
+    EXPECT_LT(otherRight, 20) << "text or red drawn over the blue panel";
+}
+
 TEST_F(GlRenderSystemTest, ImageFillCoversItsShareOfTheArea) {
     DarkCamera();
     auto* image = ScreenElement({600.0f, 300.0f})->AddComponent<Image>();  // 100x50 pixels
