@@ -20,12 +20,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerDriver.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 
 using namespace engine;
 
@@ -40,9 +38,7 @@ void FreshTown() {
     std::filesystem::remove_all(dir);
     DataFolder::SetOverride(dir);
     Random::InitState(3);
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
+    bidtown::RegisterGame();
     bidtown::PrefManager::SetIsTutorialCompleted(1);
     SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
     HeadlessRunner::RunFrames(2);

@@ -17,11 +17,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/bot/AutoplaySession.h"
 #include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 
 using namespace engine;
 using namespace bidtown;
@@ -41,9 +39,7 @@ void StartTown() {
     PlayerPrefs::Reload();
     PlayerPrefs::DeleteAll();
     PrefManager::SetIsTutorialCompleted(1);
-    ItemGroupLibrary::RegisterAll();
-    OpponentLibrary::RegisterAll();
-    BuildList::Register();
+    RegisterGame();
     HeadlessRunner::SetFrameTime(1.0f / 60.0f);
     // The rivals' limits are the game's dice: fixed, so a run repeats.
     Random::InitState(5);

@@ -24,11 +24,10 @@
 #include "src/auction/AuctionItem.h"
 #include "src/auction/ItemFactory.h"
 #include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/InventoryManager.h"
 #include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
@@ -46,9 +45,7 @@ void StartTown() {
     PlayerPrefs::Reload();
     PlayerPrefs::DeleteAll();
     PrefManager::SetIsTutorialCompleted(1);
-    ItemGroupLibrary::RegisterAll();
-    OpponentLibrary::RegisterAll();
-    BuildList::Register();
+    RegisterGame();
     HeadlessRunner::SetFrameTime(1.0f / 60.0f);
     SceneManager::LoadScene("Town");
     HeadlessRunner::RunFrames(2);

@@ -13,10 +13,8 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
@@ -30,9 +28,7 @@ void Fresh() {
     static const std::string dir = (std::filesystem::temp_directory_path() / "bidtown-bench-town").string();
     std::filesystem::remove_all(dir);
     DataFolder::SetOverride(dir);
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
+    bidtown::RegisterGame();
 }
 
 void LoadTown() { SceneManager::LoadScene(SceneManager::BuildIndexOf("Town")); }

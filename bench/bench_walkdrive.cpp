@@ -17,11 +17,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/InputState.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
@@ -40,9 +38,7 @@ void StartTown(bool tutorialDone) {
     PlayerPrefs::Reload();
     PlayerPrefs::DeleteAll();
     PrefManager::SetIsTutorialCompleted(tutorialDone ? 1 : 0);
-    ItemGroupLibrary::RegisterAll();
-    OpponentLibrary::RegisterAll();
-    BuildList::Register();
+    RegisterGame();
     HeadlessRunner::SetFrameTime(1.0f / 60.0f);
     SceneManager::LoadScene("Town");
     HeadlessRunner::RunFrames(2);

@@ -5,13 +5,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
-#include "src/game/DirectorStateValues.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/SceneCheck.h"
 #include "src/world/TownRecord.h"
 #include "support/EngineTest.h"
@@ -24,10 +21,7 @@ class TownFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        bidtown::ItemGroupLibrary::RegisterAll();
-        bidtown::OpponentLibrary::RegisterAll();
-        bidtown::BuildList::Register();
-        bidtown::DirectorStateValues::Register();
+        bidtown::RegisterGame();
     }
     static void LoadTown() { engine::SceneManager::LoadScene("Town"); }
     /// The town as a player who has finished the tutorial finds it.
