@@ -187,6 +187,8 @@ TEST_F(ScriptRunnerTest, FailedStepsSayWhatTheySaw) {
         {"expect scene == RenderTest and state timeScale != 1", "state timeScale is 1"},
         {"expect visible Timer and text TimerText contains \"9\"", "the text of 'HUD/InfoPanel/Timer/TimerText' is \"8\""},
         {"expect state scene >= 2", "(it is not a number, so it has no order)"},
+        {"expect state timeScale == 3 - state timeScale", "state timeScale is 1, the sum 2"},
+        {"expect state timeScale == 1 + state player.position", "(state player.position is null, which does not add up)"},
         {"expect log contains \"Sold\" or not visible BidButton",
          "no log line contains \"Sold\"; 'HUD/InfoPanel/BidButton' is visible"},
         {"key E", "the key presses 'InteractBtn', but no control 'InteractBtn' in the scene"},
@@ -213,6 +215,7 @@ TEST_F(ScriptRunnerTest, AnUnknownNameIsRefusedBeforeAnythingRuns) {
         {"expect visible InfoPanel/NoSuchBtn", "no control 'InfoPanel/NoSuchBtn'"},
         {"warp Nowhere", "no place 'Nowhere' in scene RenderTest (places: none)"},
         {"until state cash >= 5 1", "no state value 'cash'"},
+        {"expect state frame > 1 - state cash", "no state value 'cash'"},
         {"until scene == Moon 1", "no scene 'Moon' in the build list"},
     };
     for (const Row& row : rows) {
@@ -286,7 +289,7 @@ TEST_F(ScriptRunnerTest, WarpPutsThePlayerAtAPlaceAndTheSummarySaysSo) {
 
 TEST_F(ScriptRunnerTest, ADumpHoldsTheEngineValues) {
     const std::string file = dataDir + "/dump.json";
-    auto run = Run("frames 30\ndump " + file + "\n");
+    auto run = Run("frames 30\nexpect state frame == 31 - state timeScale and state time < state frame\ndump " + file + "\n");
     ASSERT_TRUE(run->passed()) << FailureOf(*run);
     std::string text;
     ASSERT_TRUE(File::ReadAllText(file, text));
