@@ -152,11 +152,11 @@ public:
                             " levels of parentheses and not"};
     }
     void Leave() { --depth_; }
-    /// Counts an `and` or `or`; each nests the condition one level further.
+    /// Counts an `and` or `or` (each nests the condition one level further) or a sum's `+` or `-`.
     void Join() {
         if (++joins_ >= ScriptParser::kMaxConditionTerms)
             throw Malformed{"the condition joins more than " + std::to_string(ScriptParser::kMaxConditionTerms) +
-                            " terms with and and or"};
+                            " terms with and, or, + and -"};
     }
     /// The next token read as a number, when it is one (an optional trailing duration).
     bool NextIsNumber() const { return Peek() && PlainNumber(*Peek()).has_value(); }

@@ -189,6 +189,7 @@ TEST(ScriptParserTest, ConditionsNestOnlySoDeep) {
         {"until " + Repeat("not ", depth - 1, "visible A"), nullptr},
         {"until " + Repeat("visible A or ", terms - 1, "visible A"), nullptr},
         {"until " + Repeat("visible A or ", terms, "visible A"), "joins more than 64 terms"},
+        {"until state a == " + Repeat("1 + ", 100000, "1"), "joins more than 64 terms"},
     };
     for (const Row& row : rows) {
         Script script;
