@@ -26,17 +26,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/script/StateReader.h"
-#include "src/auction/AuctionStateValues.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/bot/AutoplaySession.h"
-#include "src/game/DirectorStateValues.h"
-#include "src/game/ProgressStateValues.h"
 #include "src/game/SavedDataCheck.h"
-#include "src/game/SellingStateValues.h"
-#include "src/tutorial/GuidanceStateValues.h"
-#include "src/ui/MenuStateValues.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -111,18 +103,6 @@ double Floor(const std::vector<json>& samples, std::size_t from, std::size_t to,
     return least;
 }
 
-void RegisterGame() {
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
-    bidtown::ProgressStateValues::Register();
-    bidtown::DirectorStateValues::Register();
-    bidtown::AuctionStateValues::Register();
-    bidtown::SellingStateValues::Register();
-    bidtown::MenuStateValues::Register();
-    bidtown::GuidanceStateValues::Register();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +123,7 @@ int main(int argc, char** argv) {
 
     engine::Random::InitState(seed);
     engine::DataFolder::SetOverride(dir);
-    RegisterGame();
+    bidtown::RegisterGame();
     engine::Log::OpenFile(engine::DataFolder::File("bidtown.log"));
     engine::Links::SetLaunchEnabled(false);
     std::ofstream lines(out);

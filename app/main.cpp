@@ -21,17 +21,9 @@
 #include "engine/platform/Random.h"
 #include "engine/script/ScriptSession.h"
 #include "engine/time/Time.h"
-#include "src/auction/AuctionStateValues.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/bot/AutoplaySession.h"
-#include "src/game/DirectorStateValues.h"
-#include "src/game/ProgressStateValues.h"
 #include "src/game/SavedDataCheck.h"
-#include "src/game/SellingStateValues.h"
-#include "src/tutorial/GuidanceStateValues.h"
-#include "src/ui/MenuStateValues.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/SceneCheck.h"
 
 namespace {
@@ -143,15 +135,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<bidtown::AutoplaySession> bot;
     if (autoplay) bot = std::make_unique<bidtown::AutoplaySession>(goal, seedOption->count() > 0 ? seed : std::random_device{}(), autoplayOut);
 
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
-    bidtown::ProgressStateValues::Register();
-    bidtown::DirectorStateValues::Register();
-    bidtown::AuctionStateValues::Register();
-    bidtown::SellingStateValues::Register();
-    bidtown::MenuStateValues::Register();
-    bidtown::GuidanceStateValues::Register();
+    bidtown::RegisterGame();
     if (!scene.empty() && !engine::SceneManager::HasScene(scene)) {
         std::cerr << "bidtown: no scene named \"" << scene << "\"\n";
         return 2;

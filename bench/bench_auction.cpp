@@ -4,49 +4,24 @@
 // takes; building the town is left out.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/TownBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Places.h"
-#include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
 #include "engine/script/ScriptSubject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerDriver.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
-#include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
 
 using namespace engine;
 
 namespace {
-
-/// A fresh engine past the tutorial with the town built and started, its saves in a folder
-/// of its own, and a fixed seed so that every auction is the same.
-void FreshTown() {
-    Engine::Reset();
-    Log::SetStderrEnabled(false);
-    static const std::string dir = (std::filesystem::temp_directory_path() / "bidtown-bench-auction").string();
-    std::filesystem::remove_all(dir);
-    DataFolder::SetOverride(dir);
-    Random::InitState(3);
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
-    bidtown::PrefManager::SetIsTutorialCompleted(1);
-    SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
-    HeadlessRunner::RunFrames(2);
-}
 
 bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -75,10 +50,12 @@ bool PlayAuction() {
 }
 
 void BM_WholeAuction(benchmark::State& state) {
+    Log::SetStderrEnabled(false);
     double gameSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshTown();
+        // A fixed seed, so that every auction is the same.
+        bench_support::StartTown({.seed = 3});
         const double before = Time::time();
         state.ResumeTiming();
         if (!PlayAuction()) {

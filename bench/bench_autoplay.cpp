@@ -4,25 +4,14 @@
 // game seconds played per second of wall time.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
-#include <filesystem>
-#include <string>
 
+#include "bench/TownBench.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
 #include "engine/time/Time.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/bot/AutoplaySession.h"
-#include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
 
 using namespace engine;
 using namespace bidtown;
@@ -32,29 +21,10 @@ namespace {
 /// Game seconds of the idle run: about what two auctions take.
 constexpr double kIdleSeconds = 160.0;
 
-void StartTown(bool pastTutorial = true) {
-    Engine::Reset();
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bidtown-bench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    DataFolder::SetOverride(dir);
-    PlayerPrefs::Reload();
-    PlayerPrefs::DeleteAll();
-    if (pastTutorial) PrefManager::SetIsTutorialCompleted(1);
-    ItemGroupLibrary::RegisterAll();
-    OpponentLibrary::RegisterAll();
-    BuildList::Register();
-    HeadlessRunner::SetFrameTime(1.0f / 60.0f);
-    // The rivals' limits are the game's dice: fixed, so a run repeats.
-    Random::InitState(5);
-    SceneManager::LoadScene("Town");
-}
-
 void Autoplay(benchmark::State& state, bool pastTutorial, int auctions) {
     Log::SetVerbose(false);
     for (auto _ : state) {
-        StartTown(pastTutorial);
+        bench_support::StartTown({.tutorialDone = pastTutorial, .seed = 5, .frames = 0});
         AutoplaySession session({.auctions = auctions}, 5, "");
         session.Start({});
         session.RunHeadless();
@@ -76,7 +46,7 @@ BENCHMARK(BM_AutoplayTutorialAndTwentyAuctions)->Iterations(1)->Unit(benchmark::
 void BM_IdleTownSameGameTime(benchmark::State& state) {
     Log::SetVerbose(false);
     for (auto _ : state) {
-        StartTown();
+        bench_support::StartTown({.seed = 5, .frames = 0});
         const auto start = std::chrono::steady_clock::now();
         HeadlessRunner::RunSeconds(static_cast<float>(kIdleSeconds));
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

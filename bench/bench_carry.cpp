@@ -3,56 +3,30 @@
 // storage units. Target: under 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
+#include "bench/TownBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/host/HeadlessRunner.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionItem.h"
 #include "src/auction/ItemFactory.h"
 #include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
 #include "src/game/InventoryManager.h"
-#include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
 using namespace bidtown;
 
 namespace {
-
-void StartTown() {
-    Engine::Reset();
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bidtown-bench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    DataFolder::SetOverride(dir);
-    PlayerPrefs::Reload();
-    PlayerPrefs::DeleteAll();
-    PrefManager::SetIsTutorialCompleted(1);
-    ItemGroupLibrary::RegisterAll();
-    OpponentLibrary::RegisterAll();
-    BuildList::Register();
-    HeadlessRunner::SetFrameTime(1.0f / 60.0f);
-    SceneManager::LoadScene("Town");
-    HeadlessRunner::RunFrames(2);
-}
 
 /// Two lots in every unit of the three areas, the second dropped on the first: about 300 items.
 int FillTheUnits() {
@@ -94,7 +68,7 @@ int LoadTheTruck() {
 
 void BM_TownLoadedTruckDrivingWithFullUnits(benchmark::State& state) {
     Log::SetVerbose(false);
-    StartTown();
+    bench_support::StartTown();
     const int loose = FillTheUnits();
     const int loaded = LoadTheTruck();
     HeadlessRunner::RunSeconds(3.0f);  // the units' items settle and rest

@@ -2,45 +2,26 @@
 // drives (the speed-up over real time is the "x_real_time" counter).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench/TownBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
-#include "src/world/BuildList.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
 
 namespace {
 
-/// A fresh engine with the game's scenes, keeping its saves in a folder of its own.
-void Fresh() {
-    Engine::Reset();
-    Log::SetStderrEnabled(false);
-    static const std::string dir = (std::filesystem::temp_directory_path() / "bidtown-bench-town").string();
-    std::filesystem::remove_all(dir);
-    DataFolder::SetOverride(dir);
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
-}
-
-void LoadTown() { SceneManager::LoadScene(SceneManager::BuildIndexOf("Town")); }
-
 void BM_TownBuild(benchmark::State& state) {
-    Fresh();
+    Log::SetStderrEnabled(false);
+    bench_support::StartTown({.tutorialDone = false, .frames = 0});
     for (auto _ : state) {
-        LoadTown();
+        SceneManager::LoadScene("Town");
         HeadlessRunner::RunFrames(1);
     }
     Engine::Reset();
@@ -50,9 +31,8 @@ BENCHMARK(BM_TownBuild)->Unit(benchmark::kMillisecond);
 /// One second of play (60 frames) with the player driving the truck in circles round its
 /// parking lot, so every second costs the same.
 void BM_TownSecondOfDriving(benchmark::State& state) {
-    Fresh();
-    LoadTown();
-    HeadlessRunner::RunFrames(30);
+    Log::SetStderrEnabled(false);
+    bench_support::StartTown({.tutorialDone = false, .frames = 30});
     bidtown::GameManager* director = bidtown::GameManager::Instance();
     if (!director || !director->VehicleController()) {
         state.SkipWithError("the town did not start (content missing or a scene check refused it)");

@@ -2,26 +2,15 @@
 // the truck driving through the game's handling override.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-
+#include "bench/TownBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/host/HeadlessRunner.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/InputState.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
-#include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
@@ -29,28 +18,9 @@ using namespace bidtown;
 
 namespace {
 
-/// A town on a store of its own past the tutorial, as a returning player starts it.
-void StartTown(bool tutorialDone) {
-    Engine::Reset();
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bidtown-bench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    DataFolder::SetOverride(dir);
-    PlayerPrefs::Reload();
-    PlayerPrefs::DeleteAll();
-    PrefManager::SetIsTutorialCompleted(tutorialDone ? 1 : 0);
-    ItemGroupLibrary::RegisterAll();
-    OpponentLibrary::RegisterAll();
-    BuildList::Register();
-    HeadlessRunner::SetFrameTime(1.0f / 60.0f);
-    SceneManager::LoadScene("Town");
-    HeadlessRunner::RunFrames(2);
-}
-
 void BM_TownWalking(benchmark::State& state) {
     Log::SetVerbose(false);
-    StartTown(state.range(0) != 0);
+    bench_support::StartTown({.tutorialDone = state.range(0) != 0});
     auto* input = TownRecord::Instance()->player->GetComponent<InputState>();
     int frame = 0;
     for (auto _ : state) {
@@ -64,7 +34,7 @@ void BM_TownWalking(benchmark::State& state) {
 BENCHMARK(BM_TownWalking)->Arg(1)->Arg(0)->ArgName("tutorialDone")->Unit(benchmark::kMicrosecond);
 
 void BM_TownDriving(benchmark::State& state) {
-    StartTown(true);
+    bench_support::StartTown();
     VehicleController* truck = GameManager::Instance()->vehicleController.Get();
     GameObject* pedals = GameObject::Create("BenchPedals");
     auto* gas = pedals->AddComponent<VehicleButton>();

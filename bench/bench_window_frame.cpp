@@ -34,10 +34,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/TownRecord.h"
 
 using namespace engine;
@@ -114,9 +112,7 @@ void BuildTown() {
     std::filesystem::remove_all(dir);
     DataFolder::SetOverride(dir);
     PlayerPrefs::SetInt("isTutorialCompleted", 1);
-    bidtown::ItemGroupLibrary::RegisterAll();
-    bidtown::OpponentLibrary::RegisterAll();
-    bidtown::BuildList::Register();
+    bidtown::RegisterGame();
     HookPhysics();
     SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
     townFrame = 0;

@@ -114,12 +114,32 @@ ConditionResult ScriptConditions::Text(const ScriptCondition& c, bool describe) 
     return {holds, describe ? "the text of " + name + " is " + Quoted(shown) : std::string()};
 }
 
+nlohmann::json ScriptConditions::Sum(const std::vector<ScriptSumTerm>& terms, std::string& why) {
+    double total = 0.0;
+    for (const ScriptSumTerm& term : terms) {
+        double v = term.number;
+        if (!term.state.empty()) {
+            const nlohmann::json read = StateReader::Value(term.state);
+            if (!read.is_number()) {
+                why = "state " + term.state + " is " + Text(read) + ", which does not add up";
+                return nullptr;
+            }
+            v = read.get<double>();
+        }
+        total += term.subtract ? -v : v;
+    }
+    return total;
+}
+
 ConditionResult ScriptConditions::State(const ScriptCondition& c, bool describe) const {
     const nlohmann::json value = StateReader::Value(c.name);
     std::string why;
-    const bool holds = Compare(value, c.op, c.value, why);
+    const nlohmann::json other = c.sum.empty() ? c.value : Sum(c.sum, why);
+    const bool holds = !other.is_null() && Compare(value, c.op, other, why);
     if (!describe) return {holds, {}};
     std::string seen = "state " + c.name + " is " + (value.is_string() ? Quoted(Text(value)) : Text(value));
+    // A sum shows what it came to, so a wrong charge reads as the difference.
+    if (!c.sum.empty() && !other.is_null()) seen += ", the sum " + Text(other);
     if (!why.empty()) seen += " (" + why + ")";
     return {holds, seen};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/script/ScriptStep.h"
 
@@ -26,6 +27,8 @@ public:
     static std::string Text(const nlohmann::json& value);
     /// `value OP literal` as a state test reads; false with `why` for an order test on text.
     static bool Compare(const nlohmann::json& value, CompareOp op, const nlohmann::json& literal, std::string& why);
+    /// What a sum's terms add up to now; null with `why` when a state value in it is no number.
+    static nlohmann::json Sum(const std::vector<ScriptSumTerm>& terms, std::string& why);
 
 private:
     ConditionResult Visible(const std::string& control, bool wantVisible, bool describe) const;

@@ -152,14 +152,20 @@ public:
                             " levels of parentheses and not"};
     }
     void Leave() { --depth_; }
-    /// Counts an `and` or `or`; each nests the condition one level further.
+    /// Counts an `and` or `or` (each nests the condition one level further) or a sum's `+` or `-`.
     void Join() {
         if (++joins_ >= ScriptParser::kMaxConditionTerms)
             throw Malformed{"the condition joins more than " + std::to_string(ScriptParser::kMaxConditionTerms) +
-                            " terms with and and or"};
+                            " terms with and, or, + and -"};
     }
     /// The next token read as a number, when it is one (an optional trailing duration).
     bool NextIsNumber() const { return Peek() && PlainNumber(*Peek()).has_value(); }
+    /// The token after the next is the word `a` or `b`.
+    bool PeekAfter(std::string_view a, std::string_view b) const {
+        if (next_ + 1 >= tokens_.size()) return false;
+        const Token& t = tokens_[next_ + 1];
+        return !t.quoted && (t.text == a || t.text == b);
+    }
     void ExpectEnd() {
         if (!AtEnd()) throw Malformed{"unexpected '" + Peek()->text + "' at the end"};
     }
@@ -206,6 +212,32 @@ nlohmann::json StateLiteral(Cursor& in) {
     return t.text;
 }
 
+/// A number or `state NAME`, one term of a sum.
+ScriptSumTerm SumTerm(Cursor& in, bool subtract) {
+    if (in.PeekWord("state")) {
+        in.Take("state");
+        return {in.Name("a state value name"), 0.0, subtract};
+    }
+    return {"", in.Number("a number or state value to add up"), subtract};
+}
+
+/// The right side of a state comparison; a number or state value followed by `+` or `-` adds
+/// up (`4900 - state auction.lastPrice + 756`), kept in `c.sum`.
+void StateRightSide(Cursor& in, ScriptCondition& c) {
+    const bool adds = in.PeekWord("state") || (in.NextIsNumber() && in.PeekAfter("+", "-"));
+    if (!adds) {
+        c.value = StateLiteral(in);
+        return;
+    }
+    if (c.op == CompareOp::Contains) throw Malformed{"contains takes a value, not a sum"};
+    c.sum.push_back(SumTerm(in, false));
+    while (in.PeekWord("+") || in.PeekWord("-")) {
+        const bool subtract = in.Take("+ or -").text == "-";
+        in.Join();
+        c.sum.push_back(SumTerm(in, subtract));
+    }
+}
+
 ScriptCondition Or(Cursor& in);
 
 ScriptCondition Atom(Cursor& in);
@@ -236,7 +268,7 @@ ScriptCondition AtomInside(Cursor& in) {
         c.kind = K::State;
         c.name = in.Name("a state value name");
         c.op = Comparison(in, true, true);
-        c.value = StateLiteral(in);
+        StateRightSide(in, c);
     } else if (t.text == "log") {
         c.kind = K::LogContains;
         Token word = in.Take("'contains'");

@@ -27,8 +27,8 @@ public:
     static constexpr float kDefaultWalkMetres = 1.0f;
     static constexpr float kDefaultDriveMetres = 4.0f;
     /// A condition nests at most this deep in parentheses and `not`s, and joins at most
-    /// kMaxConditionTerms terms with `and` and `or`, so that reading, checking and evaluating
-    /// it stays within the stack.
+    /// kMaxConditionTerms terms with `and`, `or` and a sum's `+` and `-`, so that reading,
+    /// checking and evaluating it stays within the stack and time.
     static constexpr int kMaxConditionDepth = 32;
     static constexpr int kMaxConditionTerms = 64;
     /// Fingers are 0 to kFingers - 1.

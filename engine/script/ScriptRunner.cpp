@@ -84,6 +84,9 @@ std::string NameProblem(const ScriptStep& step, const std::string& start, bool i
         if (c.kind == C::Near) place(c.name);
         if (c.kind == C::State && problem.empty() && !StateReader::Has(c.name))
             problem = "no state value '" + c.name + "' (the game has no reader of that name)";
+        for (const ScriptSumTerm& term : c.sum)
+            if (!term.state.empty() && problem.empty() && !StateReader::Has(term.state))
+                problem = "no state value '" + term.state + "' (the game has no reader of that name)";
         if (c.kind == C::Scene) {
             const std::string& name = c.value.get_ref<const std::string&>();
             if (problem.empty() && name != start && SceneManager::BuildIndexOf(name) < 0)

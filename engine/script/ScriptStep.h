@@ -14,6 +14,14 @@ namespace engine {
 /// How a condition compares what it reads with what the script wrote.
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Contains };
 
+/// One term of a sum a state value is compared with: a number, or another state value.
+struct ScriptSumTerm {
+    /// The state value read; empty for a number.
+    std::string state;
+    double number = 0.0;
+    bool subtract = false;
+};
+
 /// A test of the game's state, as a tree: `visible X and not hidden Y`.
 struct ScriptCondition {
     enum class Kind { Visible, Hidden, Text, State, LogContains, Near, Scene, And, Or, Not };
@@ -23,6 +31,9 @@ struct ScriptCondition {
     CompareOp op = CompareOp::Equal;
     /// The right-hand side: a string for text, log and scene tests; any JSON scalar for state.
     nlohmann::json value;
+    /// A state test's right-hand side when it adds up (`4900 - state auction.lastPrice`), in
+    /// the order written; empty when `value` is the right-hand side.
+    std::vector<ScriptSumTerm> sum;
     /// Distance of a near test, metres.
     float metres = 0.0f;
     /// Two for and/or, one for not.

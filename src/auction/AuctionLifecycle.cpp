@@ -216,8 +216,7 @@ void AuctionLifecycle::RecordOutcome(AuctionManager& manager, const std::vector<
     // The unit is no longer chosen-but-unfinished: the turn cycle empties only the copy held
     // here, and a stale record would be resumed, lot and all, at the next choice or start.
     const int area = PrefManager::SelectedAuctionAreaNumberPref();
-    if (AuctionDataManager* save = Save(manager); save && !save->GetAuctionUnitsNotCompletedByArea(area)->empty())
-        save->ClearAuctionUnitsNotCompleted(area);
+    if (AuctionDataManager* save = Save(manager)) save->ClearAuctionUnitsNotCompleted(area);
     if (!player || player->HasWonBid() || !director) return;
     // The turn cycle records every ended unit among the won ones, and does so just after the
     // winner is settled; a lost unit's lot is gone, so rebuilding it would hand the player the

@@ -85,6 +85,7 @@ void AuctionStateValues::Register() {
         PlayerBidder* player = t.Player();
         return player ? StateReader::Number(player->currentBidAmount) : json();
     });
+    AddTurns("auction.lastPrice", [](const TurnManager& t) { return t.lastLotPrice < 0 ? json() : json(t.lastLotPrice); });
     StateReader::Add("auction.highestBid", [] {
         return GameManager::Instance() ? StateReader::Number(PlaceBidOnGroupCommand::PublishedBid()) : json();
     });

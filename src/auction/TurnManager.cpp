@@ -255,6 +255,7 @@ engine::Routine TurnManager::BidderResultPanelWithDelay() {
 }
 
 void TurnManager::PayForWonLot(int amount) {
+    lastLotPrice = amount;
     // A lot won for nothing (a zero-value lot) has nothing to pay.
     if (amount <= 0) return;
     auto deduct = [amount] {

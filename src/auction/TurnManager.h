@@ -37,6 +37,9 @@ public:
     bool playerNotLastTurn = true;
     /// Set when the auction ends; cleared when the town starts and when an area is chosen.
     bool AuctionIsCompleted = false;
+    /// What the player paid for the last lot won in this town, in whole dollars; -1 before one
+    /// is won. Scripts check the cash against it, whatever the bids came to.
+    int lastLotPrice = -1;
     /// The player's final turn is running.
     bool playerIsHavingFinalTurn = false;
     /// The player has bid during the current turn.

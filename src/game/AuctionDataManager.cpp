@@ -147,7 +147,10 @@ void AuctionDataManager::ClearSoldFlagsOfUnit(int auctionAreaNumber, int auction
 }
 
 void AuctionDataManager::ClearAuctionUnitsNotCompleted(int auctionAreaNumber) {
-    if (AuctionData* record = FindAreaRecord(auctionAreaNumber)) EnsureList(record->auctionUnitsNotCompleted)->clear();
+    AuctionData* record = FindAreaRecord(auctionAreaNumber);
+    // Nothing chosen and unfinished: the file already says so.
+    if (!record || !record->auctionUnitsNotCompleted || record->auctionUnitsNotCompleted->empty()) return;
+    record->auctionUnitsNotCompleted->clear();
     Write();
 }
 

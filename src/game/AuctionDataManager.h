@@ -35,7 +35,8 @@ public:
     /// Moves a unit whose auction a computer bidder won from the area's ended units to its lost
     /// units, then writes the file: it is never rebuilt, and stays out of the free units.
     void SaveAuctionUnitLost(int auctionAreaNumber, int auctionUnitNumber);
-    /// Forgets the area's chosen, unfinished units (a choice that was undone), then writes the file.
+    /// Forgets the area's chosen, unfinished units (a choice that was undone) and writes the file;
+    /// with none to forget it writes nothing.
     void ClearAuctionUnitsNotCompleted(int auctionAreaNumber);
     /// Records an item's sold flag for the unit its lot stood in (area and unit -1: no unit, as
     /// earlier versions wrote), updating that unit's flag when it has one, then writes the file.

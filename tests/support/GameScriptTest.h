@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,24 +36,42 @@ protected:
     }
 
     /// Plays several scripts of FOLDER one after the other as one run, so that a shared
-    /// stretch (a drive) is written once; a failure names the piece its line falls in.
-    int RunPieces(const std::string& folder, const std::vector<std::string>& names, const std::string& extra = "") {
+    /// stretch (a drive) is written once; a failure names the piece its line falls in. `then`
+    /// is lines of the test's own played last (checks of figures an earlier run left).
+    int RunPieces(const std::string& folder, const std::vector<std::string>& names, const std::string& extra = "",
+                  const std::string& then = "") {
         std::string joined;
         std::string starts;
         int lines = 0;
-        for (const std::string& name : names) {
-            std::string text;
-            if (!engine::File::ReadAllText(ScriptPath(folder, name), text)) return -1;
+        auto add = [&](const std::string& name, std::string text) {
             if (!text.empty() && text.back() != '\n') text += '\n';
             starts += " " + name + " from line " + std::to_string(lines + 1) + ";";
             lines += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
             joined += text;
+        };
+        for (const std::string& name : names) {
+            std::string text;
+            if (!engine::File::ReadAllText(ScriptPath(folder, name), text)) return -1;
+            add(name, std::move(text));
         }
+        if (!then.empty()) add("the test's lines", then);
         const std::string path = dir + "joined.script";
         if (!engine::File::WriteAllText(path, joined)) return -1;
         const int code = RunFile(path, extra);
         if (code != 0) errors = "pieces:" + starts + "\n" + errors;
         return code;
+    }
+
+    /// The cash total the game last logged in the data folder's log (every change of it is
+    /// logged as "cash after ..."), or -1 without one: what a run that paid and sold ended on.
+    int LastLoggedCash() const {
+        std::string text;
+        if (!engine::File::ReadAllText(dataDir() + "bidtown.log", text)) return -1;
+        static const std::regex line(R"(cash after (deduction|addition): (-?\d+))");
+        int cash = -1;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+            cash = std::stoi((*it)[2]);
+        return cash;
     }
 
     /// The seed of the next runs.

@@ -5,13 +5,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/physics/VehicleController.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
-#include "src/game/DirectorStateValues.h"
+#include "src/auction/AuctionManager.h"
+#include "src/auction/PlaceBidOnGroupCommand.h"
+#include "src/auction/PlayerBidder.h"
+#include "src/auction/TurnManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/PrefManager.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/SceneCheck.h"
 #include "src/world/TownRecord.h"
 #include "support/EngineTest.h"
@@ -24,10 +25,7 @@ class TownFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        bidtown::ItemGroupLibrary::RegisterAll();
-        bidtown::OpponentLibrary::RegisterAll();
-        bidtown::BuildList::Register();
-        bidtown::DirectorStateValues::Register();
+        bidtown::RegisterGame();
     }
     static void LoadTown() { engine::SceneManager::LoadScene("Town"); }
     /// The town as a player who has finished the tutorial finds it.
@@ -57,6 +55,20 @@ protected:
         body->velocity = body->angularVelocity = engine::Vector3(0.0f);
     }
     static bidtown::TownRecord& Record() { return *bidtown::TownRecord::Instance(); }
+    /// Plays the started auction to its end (ten minutes of play at most), the player bidding
+    /// whenever a rival leads while all three bid; true when it ended.
+    static bool OutbidTheRivalsToTheEnd() {
+        bidtown::GameManager& director = *bidtown::GameManager::Instance();
+        bidtown::TurnManager& turns = *bidtown::TurnManager::Instance();
+        bidtown::PlayerBidder& player = *director.playerBidder;
+        for (int frame = 0; frame < 60 * 600 && !turns.AuctionIsCompleted; ++frame) {
+            Frames(1);
+            if (!director.IsNotAuctionStarted && turns.bidders.size() == 3 &&
+                player.currentBidAmount < bidtown::PlaceBidOnGroupCommand::PublishedBid())
+                director.auctionManager->PlacePlayerBid();
+        }
+        return turns.AuctionIsCompleted;
+    }
 
     engine::VehicleController* truck = nullptr;
     engine::Rigidbody* body = nullptr;

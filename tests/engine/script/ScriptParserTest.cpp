@@ -88,6 +88,9 @@ TEST(ScriptParserTest, RefusesMalformedLinesNamingTheLineAndTheReason) {
         {"tap A B", "unexpected 'B' at the end"},
         {"until visible A 5 6", "unexpected '6' at the end"},
         {"screenshot", "missing a file"},
+        {"expect state cash == 5 +", "missing a number or state value to add up"},
+        {"expect state cash == 5 - fee", "'fee' is not a plain number"},
+        {"expect state items contains state name", "contains takes a value, not a sum"},
     };
     for (const Row& row : rows) {
         Script script;
@@ -100,6 +103,29 @@ TEST(ScriptParserTest, RefusesMalformedLinesNamingTheLineAndTheReason) {
         EXPECT_NE(error.Describe().find(std::string("script line 3: ")), std::string::npos);
         EXPECT_NE(error.Describe().find(row.line), std::string::npos) << "the line is quoted: " << error.Describe();
     }
+}
+
+TEST(ScriptParserTest, AStateValueComparesWithASumOfNumbersAndStateValues) {
+    const Script s = Parsed(
+        "expect state cash == 4900 - state auction.lastPrice + 756\n"
+        "until state cash >= state price 5\n"
+        "expect state cash == 5 and state xp == 2 - 1\n");
+    const ScriptCondition& cash = s.steps[0].condition;
+    ASSERT_EQ(cash.sum.size(), 3u);
+    EXPECT_EQ(cash.sum[0].number, 4900.0);
+    EXPECT_EQ(cash.sum[1].state, "auction.lastPrice");
+    EXPECT_TRUE(cash.sum[1].subtract);
+    EXPECT_EQ(cash.sum[2].number, 756.0);
+    EXPECT_FALSE(cash.sum[2].subtract);
+    // A lone state value is a sum of one; the number after it is the timeout.
+    ASSERT_EQ(s.steps[1].condition.sum.size(), 1u);
+    EXPECT_EQ(s.steps[1].condition.sum[0].state, "price");
+    EXPECT_FLOAT_EQ(s.steps[1].seconds, 5.0f);
+    // A plain number stays a value; the sum ends at the next condition.
+    const ScriptCondition& both = s.steps[2].condition;
+    EXPECT_TRUE(both.operands[0].sum.empty());
+    EXPECT_EQ(both.operands[0].value, 5.0);
+    EXPECT_EQ(both.operands[1].sum.size(), 2u);
 }
 
 TEST(ScriptParserTest, AMissingFileIsAnErrorOfTheFile) {
@@ -163,6 +189,7 @@ TEST(ScriptParserTest, ConditionsNestOnlySoDeep) {
         {"until " + Repeat("not ", depth - 1, "visible A"), nullptr},
         {"until " + Repeat("visible A or ", terms - 1, "visible A"), nullptr},
         {"until " + Repeat("visible A or ", terms, "visible A"), "joins more than 64 terms"},
+        {"until state a == " + Repeat("1 + ", 100000, "1"), "joins more than 64 terms"},
     };
     for (const Row& row : rows) {
         Script script;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineTest.h"
+#include "support/HudElement.h"
 #include "support/ScriptRun.h"
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "src/world/BuildList.h"
 
 using namespace engine;
+using testing_support::HudElement;
 
 namespace {
 
@@ -48,15 +50,6 @@ protected:
         return runner;
     }
 
-    /// A screen element under `parent`, centre-anchored at `pos` on the 1920x1080 layout.
-    static GameObject* Element(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
-        auto* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-        auto* rect = static_cast<RectTransform*>(go->transform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(pos);
-        go->AddComponent<Image>();
-        return go;
-    }
     static Transform* Hud() { return GameObject::Find("HUD")->transform(); }
     int BidPresses() const {
         int n = 0;
@@ -85,7 +78,7 @@ TEST_F(ScriptRunnerTest, ATapIsRefusedSayingWhatHidesCoversOrDisablesTheControl)
          [] {
              auto* overlay = GameObject::Create("Overlay", nullptr, std::make_unique<RectTransform>());
              overlay->AddComponent<Canvas>()->SetSortingOrder(5);
-             Element("Curtain", overlay->transform(), {0, 0}, {1920, 1080});
+             HudElement("Curtain", overlay->transform(), {0, 0}, {1920, 1080});
          },
          "covered by 'Overlay/Curtain'"},
         {"faded out", [] { GameObject::Find("InfoPanel")->GetComponent<PanelGroup>()->SetAlpha(0.0f); },
@@ -94,7 +87,7 @@ TEST_F(ScriptRunnerTest, ATapIsRefusedSayingWhatHidesCoversOrDisablesTheControl)
          "panel group 'HUD/InfoPanel' is not interactable"},
         {"button off", [] { GameObject::Find("BidButton")->GetComponent<Button>()->SetInteractable(false); },
          "its button is not interactable"},
-        {"ambiguous", [] { Element("BidButton", Hud(), {0, 0}, {10, 10}); },
+        {"ambiguous", [] { HudElement("BidButton", Hud(), {0, 0}, {10, 10}); },
          "'BidButton' is ambiguous; it could be HUD/InfoPanel/BidButton, HUD/BidButton (write a path)"},
     };
     for (const Row& row : rows) {
@@ -112,10 +105,10 @@ TEST_F(ScriptRunnerTest, ATapIsRefusedSayingWhatHidesCoversOrDisablesTheControl)
 TEST_F(ScriptRunnerTest, TwoFingersWorkAtOnce) {
     // The scene has no walking controls; give it a stick at the lower left and a look zone on
     // the right half, as the town has.
-    GameObject* container = Element("Joystick", Hud(), {-660, -240}, {200, 200});
+    GameObject* container = HudElement("Joystick", Hud(), {-660, -240}, {200, 200});
     auto* stick = container->AddComponent<VirtualJoystick>();
     stick->containerRect = static_cast<RectTransform*>(container->transform());
-    GameObject* zoneObject = Element("TouchZoneLook", Hud(), {480, -300}, {900, 400});
+    GameObject* zoneObject = HudElement("TouchZoneLook", Hud(), {480, -300}, {900, 400});
     zoneObject->GetComponent<Image>()->SetColor({1, 1, 1, 0});
     auto* zone = zoneObject->AddComponent<TouchZone>();
     Vector2 push{0.0f}, looked{0.0f};
@@ -138,7 +131,7 @@ TEST_F(ScriptRunnerTest, TwoFingersWorkAtOnce) {
 }
 
 TEST_F(ScriptRunnerTest, HoldKeepsTheButtonDownWhileAnotherFingerTaps) {
-    GameObject* gas = Element("GasBtn", Hud(), {600, -400}, {160, 160});
+    GameObject* gas = HudElement("GasBtn", Hud(), {600, -400}, {160, 160});
     auto* gasButton = gas->AddComponent<Button>();
     int gasPresses = 0;
     gasButton->onPress.AddListener([&] { ++gasPresses; });
@@ -187,6 +180,8 @@ TEST_F(ScriptRunnerTest, FailedStepsSayWhatTheySaw) {
         {"expect scene == RenderTest and state timeScale != 1", "state timeScale is 1"},
         {"expect visible Timer and text TimerText contains \"9\"", "the text of 'HUD/InfoPanel/Timer/TimerText' is \"8\""},
         {"expect state scene >= 2", "(it is not a number, so it has no order)"},
+        {"expect state timeScale == 3 - state timeScale", "state timeScale is 1, the sum 2"},
+        {"expect state timeScale == 1 + state player.position", "(state player.position is null, which does not add up)"},
         {"expect log contains \"Sold\" or not visible BidButton",
          "no log line contains \"Sold\"; 'HUD/InfoPanel/BidButton' is visible"},
         {"key E", "the key presses 'InteractBtn', but no control 'InteractBtn' in the scene"},
@@ -213,6 +208,7 @@ TEST_F(ScriptRunnerTest, AnUnknownNameIsRefusedBeforeAnythingRuns) {
         {"expect visible InfoPanel/NoSuchBtn", "no control 'InfoPanel/NoSuchBtn'"},
         {"warp Nowhere", "no place 'Nowhere' in scene RenderTest (places: none)"},
         {"until state cash >= 5 1", "no state value 'cash'"},
+        {"expect state frame > 1 - state cash", "no state value 'cash'"},
         {"until scene == Moon 1", "no scene 'Moon' in the build list"},
     };
     for (const Row& row : rows) {
@@ -249,7 +245,7 @@ public:
 };
 
 TEST_F(ScriptRunnerTest, ConditionsFollowControlsThatComeAndGo) {
-    GameObject* popup = Element("Popup", Hud(), {0, 0}, {400, 200});
+    GameObject* popup = HudElement("Popup", Hud(), {0, 0}, {400, 200});
     GameObject::Create("Label", popup->transform(), std::make_unique<RectTransform>())->AddComponent<TextLabel>()->SetText("Open");
     popup->SetActive(false);
     GameObject::Create("Director")->AddComponent<PopupDirector>()->popup = popup;
@@ -286,7 +282,7 @@ TEST_F(ScriptRunnerTest, WarpPutsThePlayerAtAPlaceAndTheSummarySaysSo) {
 
 TEST_F(ScriptRunnerTest, ADumpHoldsTheEngineValues) {
     const std::string file = dataDir + "/dump.json";
-    auto run = Run("frames 30\ndump " + file + "\n");
+    auto run = Run("frames 30\nexpect state frame == 31 - state timeScale and state time < state frame\ndump " + file + "\n");
     ASSERT_TRUE(run->passed()) << FailureOf(*run);
     std::string text;
     ASSERT_TRUE(File::ReadAllText(file, text));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/EngineTest.h"
+#include "support/HudElement.h"
 #include "support/ScriptRun.h"
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,7 @@
 #include "src/world/BuildList.h"
 
 using namespace engine;
+using testing_support::HudElement;
 
 namespace {
 
@@ -65,10 +67,10 @@ protected:
         SceneManager::LoadScene("RenderTest");
         GameObject::FindWithTag("MainCamera")->SetTag("Untagged");
         Transform* hud = GameObject::Find("HUD")->transform();
-        GameObject* container = Element("Joystick", hud, {-660, -240}, {200, 200});
+        GameObject* container = HudElement("Joystick", hud, {-660, -240}, {200, 200});
         auto* stick = container->AddComponent<VirtualJoystick>();
         stick->containerRect = static_cast<RectTransform*>(container->transform());
-        GameObject* zoneObject = Element("TouchZoneLook", hud, {480, -100}, {900, 700});
+        GameObject* zoneObject = HudElement("TouchZoneLook", hud, {480, -100}, {900, 700});
         zoneObject->GetComponent<Image>()->SetColor({1, 1, 1, 0});
         auto* zone = zoneObject->AddComponent<TouchZone>();
 
@@ -89,15 +91,6 @@ protected:
         Places::Add("Corner", {8.0f, 0.0f, 8.0f});
         Places::Add("Behind", {-3.0f, 4.0f, -10.0f});
         Places::Add("Far", {30.0f, 0.0f, -20.0f});
-    }
-
-    static GameObject* Element(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
-        auto* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-        auto* rect = static_cast<RectTransform*>(go->transform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(pos);
-        go->AddComponent<Image>();
-        return go;
     }
 
     /// How far the screen-centre ray passes from `point`, degrees.
@@ -186,7 +179,7 @@ TEST_F(ScriptSteeringTest, ADriveWorksTheButtonsToEachPlaceAndStopsThere) {
                    {"RightBtn", &vehicle->rightButton, {-600, -400}}};
     int presses = 0;
     for (const auto& b : buttons) {
-        GameObject* go = Element(b.name, hud, b.at, {160, 160});
+        GameObject* go = HudElement(b.name, hud, b.at, {160, 160});
         auto* held = go->AddComponent<VehicleButton>();
         auto* button = go->AddComponent<Button>();
         button->onPress.AddListener([held, &presses] {
@@ -219,8 +212,8 @@ TEST_F(ScriptSteeringTest, TheNthShownMatchOfANameIsMeantWhereRowsAreMadeAtRunTi
     Transform* hud = GameObject::Find("HUD")->transform();
     int pressed[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        GameObject* row = Element("Row" + std::to_string(100 + i), hud, {-200.0f + 200.0f * i, 300.0f}, {150, 80});
-        GameObject* sell = Element("sellBtn", row->transform(), {0, 0}, {120, 60});
+        GameObject* row = HudElement("Row" + std::to_string(100 + i), hud, {-200.0f + 200.0f * i, 300.0f}, {150, 80});
+        GameObject* sell = HudElement("sellBtn", row->transform(), {0, 0}, {120, 60});
         sell->AddComponent<Button>()->onClick.AddListener([&pressed, i] { ++pressed[i]; });
     }
     GameObject::Find("Row100")->SetActive(false);

@@ -25,7 +25,12 @@ protected:
 
     int Run(const std::string& name) { return GameScriptTest::Run("auction", name, "--scene Town"); }
 
-    int RunPieces(const std::vector<std::string>& names) { return GameScriptTest::RunPieces("auction", names, "--scene Town"); }
+    int RunPieces(const std::vector<std::string>& names, const std::string& then = "") {
+        return GameScriptTest::RunPieces("auction", names, "--scene Town", then);
+    }
+
+    /// A check, played after a restart's script, that the cash is what the last run ended on.
+    std::string CashKept() const { return "expect state cash == " + std::to_string(LastLoggedCash()) + "\n"; }
 
     /// Area 1's record in the save file.
     nlohmann::json FirstArea() const {
@@ -51,7 +56,7 @@ TEST_F(AuctionScriptTest, ANewGameChoosesAreaOneDrivesThereOutbidsBothRivalsAndK
     EXPECT_EQ(Units(area["auctionUnitsWon"], "auctionUnitNumberWon"), nlohmann::json::array({12}));
     EXPECT_TRUE(area["auctionUnitsNotCompleted"].empty());
     EXPECT_TRUE(area["auctionUnitsLost"].empty());
-    EXPECT_EQ(Run("after_win"), 0) << errors;
+    EXPECT_EQ(RunPieces({"after_win"}, CashKept()), 0) << errors;
 }
 
 TEST_F(AuctionScriptTest, AWonLotIsCarriedOntoTheTruckDrivenToThePawnShopAndAllButOneSoldWhichARestartRebuilds) {
@@ -68,7 +73,7 @@ TEST_F(AuctionScriptTest, AWonLotIsCarriedOntoTheTruckDrivenToThePawnShopAndAllB
                 sold.push_back(flag["auctionItemID"]);
     std::sort(sold.begin(), sold.end());
     EXPECT_EQ(sold, (std::vector<int>{102, 103, 104, 105, 106})) << text;
-    EXPECT_EQ(Run("after_sales"), 0) << errors;
+    EXPECT_EQ(RunPieces({"after_sales"}, CashKept()), 0) << errors;
 }
 
 TEST_F(AuctionScriptTest, ALostAuctionChargesNothingTakesTheLotAwayAndIsNotRebuiltAfterARestart) {

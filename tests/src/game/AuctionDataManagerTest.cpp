@@ -75,6 +75,29 @@ TEST_F(AuctionDataManagerTest, AnAuctionFromChoiceToEndSurvivesARestart) {
     EXPECT_EQ(again->auctionDataList.size(), 41u);
 }
 
+// An undone choice or an ended auction clears the area's unfinished units whether or not it has
+// any; only a clear that forgets one writes the file.
+TEST_F(AuctionDataManagerTest, ClearingUnfinishedUnitsWritesOnlyWhenOneIsForgotten) {
+    AuctionDataManager* m = Make();
+    m->ClearAuctionUnitsNotCompleted(1);
+    EXPECT_FALSE(std::filesystem::exists(AuctionDataManager::FilePath())) << "no area record";
+
+    m->SaveAuctionData(1, 3, 4, true);
+    m->SaveAuctionData(2, 5, 6, false);
+    log.Clear();
+    m->ClearAuctionUnitsNotCompleted(1);
+    m->ClearAuctionUnitsNotCompleted(7);
+    EXPECT_FALSE(log.Contains("Auction data saved.")) << "area 1 has no unfinished units, area 7 no record";
+    EXPECT_FALSE(File()["auctionDataList"][1]["auctionUnitsNotCompleted"].empty());
+
+    m->ClearAuctionUnitsNotCompleted(2);
+    EXPECT_TRUE(log.Contains("Auction data saved."));
+    EXPECT_TRUE(File()["auctionDataList"][1]["auctionUnitsNotCompleted"].empty());
+    log.Clear();
+    m->ClearAuctionUnitsNotCompleted(2);
+    EXPECT_FALSE(log.Contains("Auction data saved.")) << "already cleared";
+}
+
 TEST_F(AuctionDataManagerTest, ItemRecordsAreFoundByFirstMatchAndFlippedInPlace) {
     AuctionDataManager* m = Make();
     m->SaveAuctionData(0, 0, 3, false);

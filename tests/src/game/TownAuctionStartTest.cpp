@@ -179,16 +179,8 @@ TEST_F(TownAuctionStartTest, AnAuctionThePlayerWinsIsPaidForAndRebuiltWithItsDoo
     PrefManager::SetTotalCash(100000);
     GameManager& director = *GameManager::Instance();
     const int unit = StartAuctionInFirstArea();
-    AuctionManager& auction = *director.auctionManager;
-    TurnManager& turns = *TurnManager::Instance();
     PlayerBidder& player = *director.playerBidder;
-    for (int frame = 0; frame < 60 * 600 && !turns.AuctionIsCompleted; ++frame) {
-        Frames(1);
-        if (!director.IsNotAuctionStarted && turns.bidders.size() == 3 &&
-            player.currentBidAmount < PlaceBidOnGroupCommand::PublishedBid())
-            auction.PlacePlayerBid();
-    }
-    ASSERT_TRUE(turns.AuctionIsCompleted) << "the auction never ended";
+    ASSERT_TRUE(OutbidTheRivalsToTheEnd()) << "the auction never ended";
     const int price = static_cast<int>(player.currentBidAmount);
     Seconds(10.0f);
     EXPECT_TRUE(player.HasWonBid());

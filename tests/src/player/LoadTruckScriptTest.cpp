@@ -14,9 +14,6 @@
 #include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionItem.h"
 #include "src/auction/AuctionManager.h"
-#include "src/auction/PlaceBidOnGroupCommand.h"
-#include "src/auction/PlayerBidder.h"
-#include "src/auction/TurnManager.h"
 #include "src/game/InventoryManager.h"
 #include "src/player/AnimateGlow.h"
 #include "src/player/CameraLook.h"
@@ -55,17 +52,9 @@ protected:
         director.SpawnPlayerCharacterModel(start);
         AuctionManager& auction = *director.auctionManager;
         auction.OnAuctionStartBtn();
-        TurnManager& turns = *TurnManager::Instance();
-        PlayerBidder& player = *director.playerBidder;
-        for (int frame = 0; frame < 60 * 600 && !turns.AuctionIsCompleted; ++frame) {
-            Frames(1);
-            if (!director.IsNotAuctionStarted && turns.bidders.size() == 3 &&
-                player.currentBidAmount < PlaceBidOnGroupCommand::PublishedBid())
-                auction.PlacePlayerBid();
-        }
-        ASSERT_TRUE(turns.AuctionIsCompleted);
+        ASSERT_TRUE(OutbidTheRivalsToTheEnd());
         Seconds(6.0f);
-        ASSERT_TRUE(player.HasWonBid());
+        ASSERT_TRUE(director.playerBidder->HasWonBid());
         lot = auction.auctionGroup.Get();
         ASSERT_NE(lot, nullptr);
     }

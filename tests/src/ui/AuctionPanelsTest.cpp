@@ -15,8 +15,6 @@
 #include "engine/ui/UIBuilder.h"
 #include "src/auction/AIHandler.h"
 #include "src/auction/AuctionManager.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/auction/ItemsPriceCalculationHandler.h"
 #include "src/auction/OpponentsData.h"
 #include "src/auction/PlayerBidder.h"
@@ -28,7 +26,7 @@
 #include "src/ui/AuctionResultPanelView.h"
 #include "src/ui/BiddingScreenView.h"
 #include "src/ui/UIManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/SceneCheck.h"
 #include "support/EngineTest.h"
 
@@ -320,9 +318,7 @@ class TownPanelsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        OpponentLibrary::RegisterAll();
-        BuildList::Register();
+        RegisterGame();
         SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
         Frames(1);
     }

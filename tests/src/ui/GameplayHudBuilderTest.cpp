@@ -7,10 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/NavigationHUD.h"
-#include "src/auction/ItemGroupLibrary.h"
-#include "src/auction/OpponentLibrary.h"
 #include "src/game/GameManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/SceneCheck.h"
 #include "engine/physics/VehicleButton.h"
 #include "engine/ui/Button.h"
@@ -142,9 +140,7 @@ class TownHudTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        bidtown::ItemGroupLibrary::RegisterAll();
-        bidtown::OpponentLibrary::RegisterAll();
-        bidtown::BuildList::Register();
+        bidtown::RegisterGame();
         SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
         Frames(1);
     }

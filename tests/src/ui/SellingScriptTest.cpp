@@ -8,8 +8,6 @@
 #include "src/auction/Bidder.h"
 #include "src/game/AuctionDataManager.h"
 #include "src/game/EconomyManager.h"
-#include "src/game/ProgressStateValues.h"
-#include "src/game/SellingStateValues.h"
 #include "support/ScriptRun.h"
 #include "support/SellingTownTest.h"
 
@@ -29,8 +27,6 @@ protected:
 };
 
 TEST_F(SellingScriptTest, APlayerSellsAllButOneItemFromThePanelAndTheSaveFileKeepsTheSales) {
-    ProgressStateValues::Register();
-    SellingStateValues::Register();
     LoadTown();
     auto lot = Lot(1, 0, 2);
     AuctionItem* chair = lot[0];

@@ -15,7 +15,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/NavigationMarker.h"
 #include "engine/ui/TextLabel.h"
-#include "src/auction/ItemGroupLibrary.h"
 #include "src/auction/OpponentLibrary.h"
 #include "src/core/GameLayers.h"
 #include "src/core/GameTags.h"
@@ -23,7 +22,7 @@
 #include "src/game/GameManager.h"
 #include "src/game/PlayerLevelManager.h"
 #include "src/game/PrefManager.h"
-#include "src/world/BuildList.h"
+#include "src/world/RegisterGame.h"
 #include "src/world/SceneCheck.h"
 #include "src/world/StorageUnitBuilder.h"
 #include "src/world/TownRecord.h"
@@ -40,9 +39,7 @@ class TownSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ItemGroupLibrary::RegisterAll();
-        OpponentLibrary::RegisterAll();
-        BuildList::Register();
+        RegisterGame();
     }
     /// Loads the town by its build index, as the game does.
     static void LoadTown() { SceneManager::LoadScene(SceneManager::BuildIndexOf("Town")); }
