@@ -19,6 +19,8 @@ constexpr float kPassed = 6.0f;
 constexpr float kCornerBrakeDistance = 22.0f;
 /// Below this the truck stands (m/s), and the driver may get out.
 constexpr float kStandstill = 0.4f;
+/// The truck steers for a point this far on along the way, metres.
+constexpr float kLookAhead = 10.0f;
 /// Corners sharper than this are taken slowly, degrees.
 constexpr float kCornerAngle = 30.0f;
 /// Gas held this long without moving means the truck is blocked, game seconds; it then backs
@@ -71,6 +73,7 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
     lastTime_ = now;
     if (!planned_) {
         route_ = roads_.To(truck->position, *goal);
+        start_ = truck->position;
         planned_ = true;
     }
     while (next_ < route_.size() && glm::length(route_[next_] - truck->position) < kPassed) ++next_;
@@ -79,7 +82,9 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
             (toShop_ ? ", heading for the pawn shop"
                      : markerSeen_ ? ", heading for the area's marker" : ", no marker seen at the area's gate");
     if (next_ < route_.size()) {
-        Drive(Steering::Drive(*truck, speed, route_[next_], WantedSpeed(truck->position)), speed, now, steps);
+        const Vector2 from = next_ == 0 ? start_ : route_[next_ - 1];
+        const Vector2 aim = Steering::OnTheLine(from, route_[next_], truck->position, kLookAhead);
+        Drive(Steering::Drive(*truck, speed, aim, WantedSpeed(truck->position)), speed, now, steps);
         return PhaseStatus::Going;
     }
     // At the end of the way: stop, then get out once the interact button offers it.
