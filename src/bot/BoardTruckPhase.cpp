@@ -29,6 +29,9 @@ void BoardTruckPhase::Begin(BotContext& bot) {
     if (!toShop_) bot.walksThere = false;
     pressed_ = false;
     walker_.Reset();
+    end_ = 0;
+    closest_ = 1e9f;
+    closestAt_ = engine::Time::time();
     lastDrag_.reset();
     seen_ = "nothing yet";
 }
@@ -71,14 +74,26 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
     }
     lastDrag_.reset();
     if (away > kArrived) {
+        const double now = engine::Time::time();
+        if (away < closest_ - BotWalker::kHeadway) {
+            closest_ = away;
+            closestAt_ = now;
+        }
         const std::optional<TruckFrame> body = BotView::TruckBody();
-        const Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt) : standAt;
+        if (body && now - closestAt_ > kOtherWay) {
+            // Something lies in the way round this end (an item left by the truck): the other end.
+            end_ = -(end_ != 0 ? end_ : LoadPlan::NearerEnd(*body, player->position, standAt));
+            closest_ = 1e9f;
+            closestAt_ = now;
+            walker_.Reset();
+        }
+        const Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_) : standAt;
         if (body) {
             const engine::Vector3 at = body->ToTruck(engine::Vector3(player->position.x, body->position.y, player->position.y));
             seen_ += "; the player at (" + engine::NumberText::Format(engine::NumberText::Round(at.x, 1)) + ", " +
                      engine::NumberText::Format(engine::NumberText::Round(at.z, 1)) + ") from the truck's middle";
         }
-        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, next), engine::Time::time(), steps);
+        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, next), now, steps);
         return PhaseStatus::Going;
     }
     if (std::fabs(facing) > kFacing) Turn(facing, player->heading, steps);
