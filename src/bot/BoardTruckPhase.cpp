@@ -16,6 +16,8 @@ namespace {
 
 /// Close enough to the stand-off point, metres.
 constexpr float kArrived = 0.5f;
+/// Passing this close to the unit's front counts, metres.
+constexpr float kAtFront = 1.0f;
 /// Facing the door within this, degrees.
 constexpr float kFacing = 4.0f;
 /// A drag per look at most, pixels, so one misjudged turn cannot spin the view round.
@@ -30,6 +32,7 @@ void BoardTruckPhase::Begin(BotContext& bot) {
     pressed_ = false;
     walker_.Reset();
     end_ = 0;
+    viaFront_ = toShop_ && bot.unitFront.has_value();
     closest_ = 1e9f;
     closestAt_ = engine::Time::time();
     lastDrag_.reset();
@@ -87,7 +90,13 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
             closestAt_ = now;
             walker_.Reset();
         }
-        const Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_) : standAt;
+        Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_) : standAt;
+        if (viaFront_ && bot.unitFront) {
+            // Passed it, or by the truck already (the carry ended there): on to the door.
+            const float toFront = glm::length(*bot.unitFront - player->position);
+            if (toFront < kAtFront || glm::length(truck->position - player->position) < toFront) viaFront_ = false;
+            else next = *bot.unitFront;
+        }
         if (body) {
             const engine::Vector3 at = body->ToTruck(engine::Vector3(player->position.x, body->position.y, player->position.y));
             seen_ += "; the player at (" + engine::NumberText::Format(engine::NumberText::Round(at.x, 1)) + ", " +

@@ -36,6 +36,8 @@ private:
     bool toShop_;
     bool pressed_ = false;
     BotWalker walker_;
+    /// Out through the unit's front first (from inside the unit, where the last item was taken).
+    bool viaFront_ = false;
     /// The end of the truck to go round (0 the nearer), and the headway made toward the door so far.
     int end_ = 0;
     float closest_ = 1e9f;

@@ -26,7 +26,8 @@ Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
 
 }  // namespace
 
-void CarryPhase::Begin(BotContext&) {
+void CarryPhase::Begin(BotContext& bot) {
+    bot.unitFront.reset();
     lot_.clear();
     looked_ = false;
     spot_.reset();
@@ -79,7 +80,7 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
         seen_ = "no player, view or truck";
         return PhaseStatus::Going;
     }
-    if (!unitFront_) unitFront_ = player->position;
+    if (!unitFront_) unitFront_ = bot.unitFront = player->position;
     truckAt_ = Ground(truck->position);
     const std::vector<SeenItem> lot = Lot(seen);
     if (BotView::Shown("dropBtn")) return Drop(lot, *truck, *eye, *player, steps);
