@@ -16,6 +16,8 @@ namespace {
 
 /// Close enough to the stand-off point, metres.
 constexpr float kArrived = 0.5f;
+/// Passing this close to the unit's front counts, metres.
+constexpr float kAtFront = 1.0f;
 /// Facing the door within this, degrees.
 constexpr float kFacing = 4.0f;
 /// A drag per look at most, pixels, so one misjudged turn cannot spin the view round.
@@ -29,6 +31,10 @@ void BoardTruckPhase::Begin(BotContext& bot) {
     if (!toShop_) bot.walksThere = false;
     pressed_ = false;
     walker_.Reset();
+    end_ = 0;
+    viaFront_ = toShop_ && bot.unitFront.has_value();
+    closest_ = 1e9f;
+    closestAt_ = engine::Time::time();
     lastDrag_.reset();
     seen_ = "nothing yet";
 }
@@ -71,14 +77,32 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
     }
     lastDrag_.reset();
     if (away > kArrived) {
+        const double now = engine::Time::time();
+        if (away < closest_ - BotWalker::kHeadway) {
+            closest_ = away;
+            closestAt_ = now;
+        }
         const std::optional<TruckFrame> body = BotView::TruckBody();
-        const Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt) : standAt;
+        if (body && now - closestAt_ > kOtherWay) {
+            // Something lies in the way round this end (an item left by the truck): the other end.
+            end_ = -(end_ != 0 ? end_ : LoadPlan::NearerEnd(*body, player->position, standAt));
+            closest_ = 1e9f;
+            closestAt_ = now;
+            walker_.Reset();
+        }
+        Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_) : standAt;
+        if (viaFront_ && bot.unitFront) {
+            // Passed it, or by the truck already (the carry ended there): on to the door.
+            const float toFront = glm::length(*bot.unitFront - player->position);
+            if (toFront < kAtFront || glm::length(truck->position - player->position) < toFront) viaFront_ = false;
+            else next = *bot.unitFront;
+        }
         if (body) {
             const engine::Vector3 at = body->ToTruck(engine::Vector3(player->position.x, body->position.y, player->position.y));
             seen_ += "; the player at (" + engine::NumberText::Format(engine::NumberText::Round(at.x, 1)) + ", " +
                      engine::NumberText::Format(engine::NumberText::Round(at.z, 1)) + ") from the truck's middle";
         }
-        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, next), engine::Time::time(), steps);
+        walker_.Step(*player, TownLandmarks::NextOnFoot(player->position, next), now, steps);
         return PhaseStatus::Going;
     }
     if (std::fabs(facing) > kFacing) Turn(facing, player->heading, steps);

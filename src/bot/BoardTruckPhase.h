@@ -23,6 +23,9 @@ public:
 
     /// How far out from the door the bot stands to reach it, metres.
     static constexpr float kStandOff = 1.3f;
+    /// Getting no closer to the door for this long, the bot goes round the truck the other way,
+    /// game seconds.
+    static constexpr double kOtherWay = 6.0;
     /// Closer to the chosen area's gate than this, the bot walks, metres.
     static constexpr float kWalkingDistance = 40.0f;
 
@@ -33,6 +36,12 @@ private:
     bool toShop_;
     bool pressed_ = false;
     BotWalker walker_;
+    /// Out through the unit's front first (from inside the unit, where the last item was taken).
+    bool viaFront_ = false;
+    /// The end of the truck to go round (0 the nearer), and the headway made toward the door so far.
+    int end_ = 0;
+    float closest_ = 1e9f;
+    double closestAt_ = 0.0;
     /// Degrees the last drag turned per pixel, measured; a first guess until then.
     float degreesPerPixel_ = 0.1f;
     std::optional<float> lastDrag_;

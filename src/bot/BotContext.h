@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <random>
+
+#include "engine/core/Math.h"
 
 namespace bidtown {
 
@@ -26,6 +29,9 @@ struct BotContext {
     bool walksThere = false;
     /// The last auction was won: its lot waits to be carried to the truck and sold.
     bool lastWon = false;
+    /// Where the won auction was held, in front of its unit's door (ground x, z): a walk out of
+    /// the unit passes there, not into the door's piers.
+    std::optional<engine::Vector2> unitFront;
     TutorialRun tutorial = TutorialRun::Unknown;
     int auctions = 0;
     int won = 0;

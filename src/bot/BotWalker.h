@@ -10,7 +10,7 @@ namespace bidtown {
 
 /// Walks the player to a point with the stick, and around what stands in the way: when a few
 /// pushes bring it no closer (the truck, a wall), it side-steps for a moment, to one side and
-/// then, if that did not help, further to the other.
+/// then, if that did not help, further to the other; then backs out each way, and straight back.
 class BotWalker {
 public:
     /// Forgets the way so far (a new target).
@@ -36,7 +36,8 @@ private:
     std::optional<float> blockedAt_;
     double bestAt_ = 0.0;
     double sideUntil_ = 0.0;
-    float side_ = 1.0f;
+    /// The way the side-step goes, degrees off the way to the target.
+    float escape_ = 0.0f;
     int sideSteps_ = 0;
 };
 

@@ -26,7 +26,8 @@ Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
 
 }  // namespace
 
-void CarryPhase::Begin(BotContext&) {
+void CarryPhase::Begin(BotContext& bot) {
+    bot.unitFront.reset();
     lot_.clear();
     looked_ = false;
     spot_.reset();
@@ -38,6 +39,8 @@ void CarryPhase::Begin(BotContext&) {
     onBedAtDrop_ = 0;
     missedDrops_ = 0;
     tryingFor_.reset();
+    spentOn_.clear();
+    lastLook_ = engine::Time::time();
     leaveAt_.reset();
     leftBehind_ = 0;
     begunAt_ = engine::Time::time();
@@ -59,6 +62,8 @@ std::vector<SeenItem> CarryPhase::Lot(const std::vector<SeenItem>& seen) const {
 PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     if (!bot.lastWon) return PhaseStatus::Done;
     const double now = engine::Time::time();
+    if (tryingFor_) spentOn_[*tryingFor_] += now - lastLook_;
+    lastLook_ = now;
     const std::vector<SeenItem> seen = BotView::Items();
     if (!looked_) {
         for (const SeenItem& item : seen)
@@ -75,7 +80,7 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
         seen_ = "no player, view or truck";
         return PhaseStatus::Going;
     }
-    if (!unitFront_) unitFront_ = player->position;
+    if (!unitFront_) unitFront_ = bot.unitFront = player->position;
     truckAt_ = Ground(truck->position);
     const std::vector<SeenItem> lot = Lot(seen);
     if (BotView::Shown("dropBtn")) return Drop(lot, *truck, *eye, *player, steps);
@@ -122,9 +127,8 @@ PhaseStatus CarryPhase::Take(const SeenItem& item, const TruckFrame& truck, cons
     seen_ += ", the next " + Num(away) + " m away";
     if (tryingFor_ != item.id) {
         tryingFor_ = item.id;
-        tryingSince_ = now;
         leaveAt_.reset();
-    } else if (now - tryingSince_ > kLeaveAfter) {
+    } else if (spentOn_[item.id] > kLeaveAfter) {
         // It will not go onto the bed (it keeps falling off, or cannot be got at): the rest of
         // the lot is sold without it.
         lot_.erase(item.id);
@@ -185,7 +189,7 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     outFor_.reset();
     if (!hold_) hold_ = BotView::HeldDistance();
     const double now = engine::Time::time();
-    if (tryingFor_ && now - tryingSince_ > kLeaveAfter && lot_.count(*tryingFor_)) {
+    if (tryingFor_ && spentOn_[*tryingFor_] > kLeaveAfter && lot_.count(*tryingFor_)) {
         // No way to the bed with it: it goes down here, and the rest of the lot is sold without it.
         lot_.erase(*tryingFor_);
         ++leftBehind_;
@@ -193,7 +197,7 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     if (tryingFor_ && !lot_.count(*tryingFor_)) {
         // Out from the truck first, so that it does not lie in the way to the door.
         if (!leaveAt_) leaveAt_ = LoadPlan::TakeFrom(truck, Vector3(player.position.x, truck.position.y, player.position.y), kLeaveOut);
-        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived && now - tryingSince_ < kLeaveAfter + kOutWalk) {
+        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived && spentOn_[*tryingFor_] < kLeaveAfter + kOutWalk) {
             seen_ = "carrying an item it leaves behind out from the truck";
             walker_.Step(player, LoadPlan::AroundTruck(truck, player.position, *leaveAt_), now, steps);
             return PhaseStatus::Going;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -42,8 +43,8 @@ public:
     static constexpr float kCloseEnough = 1.5f;
     /// An item lying by the truck is taken from this far out from it, metres.
     static constexpr float kTakeFrom = 2.5f;
-    /// An item not on the bed after this long of going for it (taking it, dropping it, taking
-    /// it again) is left where it lies, game seconds.
+    /// An item not on the bed after this long in all of going for it (taking it, dropping it,
+    /// taking it again) is left where it lies, game seconds.
     static constexpr double kLeaveAfter = 90.0;
     /// How far out from the truck an item left behind is put down, metres.
     static constexpr float kLeaveOut = 4.0f;
@@ -99,9 +100,12 @@ private:
     /// row that added none.
     int onBedAtDrop_ = 0;
     int missedDrops_ = 0;
-    /// The item the bot is after, since when (game seconds), and the items it gave up on.
+    /// The item the bot is after, the game seconds spent going for each item in all (going
+    /// for two in turn that keep falling off does not start either's reckoning afresh), and
+    /// the items it gave up on.
     std::optional<std::uintptr_t> tryingFor_;
-    double tryingSince_ = 0.0;
+    std::map<std::uintptr_t, double> spentOn_;
+    double lastLook_ = 0.0;
     int leftBehind_ = 0;
     /// Where the item in the hands that is left behind is put down.
     std::optional<engine::Vector2> leaveAt_;

@@ -1,5 +1,6 @@
 #include "src/bot/DrivePhase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/NumberText.h"
@@ -19,6 +20,10 @@ constexpr float kPassed = 6.0f;
 constexpr float kCornerBrakeDistance = 22.0f;
 /// Below this the truck stands (m/s), and the driver may get out.
 constexpr float kStandstill = 0.4f;
+/// The truck steers for a point this far on along the way, metres, or as far as it goes in
+/// kLookAheadTime when that is further (nearer at speed, the wheel would weave).
+constexpr float kLookAhead = 10.0f;
+constexpr float kLookAheadTime = 2.5f;
 /// Corners sharper than this are taken slowly, degrees.
 constexpr float kCornerAngle = 30.0f;
 /// Gas held this long without moving means the truck is blocked, game seconds; it then backs
@@ -66,11 +71,15 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
     }
     const double now = engine::Time::time();
     const float dt = static_cast<float>(now - lastTime_);
-    const float speed = lastPosition_ && dt > 1e-4f ? glm::length(truck->position - *lastPosition_) / dt : 0.0f;
+    const Vector2 moved = lastPosition_ && dt > 1e-4f ? (truck->position - *lastPosition_) / dt : Vector2(0.0f);
+    const float speed = glm::length(moved);
+    const float h = glm::radians(truck->heading);
+    const bool backing = glm::dot(moved, Vector2(std::sin(h), std::cos(h))) < 0.0f;
     lastPosition_ = truck->position;
     lastTime_ = now;
     if (!planned_) {
         route_ = roads_.To(truck->position, *goal);
+        start_ = truck->position;
         planned_ = true;
     }
     while (next_ < route_.size() && glm::length(route_[next_] - truck->position) < kPassed) ++next_;
@@ -79,12 +88,15 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
             (toShop_ ? ", heading for the pawn shop"
                      : markerSeen_ ? ", heading for the area's marker" : ", no marker seen at the area's gate");
     if (next_ < route_.size()) {
-        Drive(Steering::Drive(*truck, speed, route_[next_], WantedSpeed(truck->position)), speed, now, steps);
+        const Vector2 from = next_ == 0 ? start_ : route_[next_ - 1];
+        const Vector2 aim = Steering::OnTheLine(from, route_[next_], truck->position, std::max(kLookAhead, speed * kLookAheadTime));
+        Drive(Steering::Drive(*truck, speed, aim, WantedSpeed(truck->position)), speed, now, steps);
         return PhaseStatus::Going;
     }
-    // At the end of the way: stop, then get out once the interact button offers it.
+    // At the end of the way: stop, then get out once the interact button offers it. The brake
+    // backs the truck once it stands, so a truck rolling back is stopped with the gas.
     if (speed > kStandstill) {
-        Press({.brake = true}, steps);
+        Press({.gas = backing, .brake = !backing}, steps);
         return PhaseStatus::Going;
     }
     stopped_ = true;

@@ -52,6 +52,8 @@ private:
     bool toShop_;
     RoadRoute roads_;
     std::vector<engine::Vector2> route_;
+    /// Where the truck stood when the way was planned: the first stretch starts there.
+    engine::Vector2 start_{0.0f};
     std::size_t next_ = 0;
     bool planned_ = false;
     bool stopped_ = false;

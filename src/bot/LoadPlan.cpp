@@ -90,22 +90,33 @@ bool LoadPlan::CanDropFrom(Vector2 spot, const TruckFrame& truck, Vector3 eye, f
     return across >= hold * std::cos(glm::radians(45.0f)) && across <= hold * std::cos(glm::radians(15.0f));
 }
 
-Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to) {
+Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to, int end) {
     const Vector3 a = truck.ToTruck(Vector3(from.x, truck.position.y, from.y));
     const Vector3 b = truck.ToTruck(Vector3(to.x, truck.position.y, to.y));
+    const float toSide = b.x < 0.0f ? -1.0f : 1.0f;
     // Behind or before the truck, within its width, bound for a place alongside it: round the
-    // corner on that place's side first, not through the truck's end.
+    // corner on that place's side first, not through the truck's end; bound round the other
+    // end, by the corner on this side.
     const bool offEnd = std::fabs(a.z) > kCornerZ - 0.4f && std::fabs(a.x) < kCornerX - 0.2f;
-    if (offEnd && std::fabs(b.z) < kCornerZ)
-        return Ground(truck.ToWorld(Vector3((b.x < 0.0f ? -1.0f : 1.0f) * kCornerX, 0.0f, a.z > 0.0f ? kCornerZ : -kCornerZ)));
+    if (offEnd && std::fabs(b.z) < kCornerZ) {
+        const float atEnd = a.z > 0.0f ? 1.0f : -1.0f;
+        const bool otherEnd = end != 0 && static_cast<float>(end) != atEnd;
+        return Ground(truck.ToWorld(Vector3((otherEnd ? -toSide : toSide) * kCornerX, 0.0f, atEnd * kCornerZ)));
+    }
     // On the same side, or still well off the truck (the way may bend round something else
     // first, and the end to go round is best judged close up): straight on.
     if ((a.x < 0.0f) == (b.x < 0.0f) || std::fabs(a.x) > kCornerX + kNear) return to;
-    const float end = a.z + b.z > 0.0f ? kCornerZ : -kCornerZ;
+    const float endZ = static_cast<float>(end != 0 ? end : NearerEnd(truck, from, to)) * kCornerZ;
     const float side = a.x < 0.0f ? -1.0f : 1.0f;
     // Along this side to the end, then across it to the other side's corner.
-    const bool pastEnd = std::fabs(a.z) > kCornerZ - 0.4f;
-    return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * kCornerX, 0.0f, end)));
+    const bool pastEnd = std::fabs(a.z) > kCornerZ - 0.4f && a.z * endZ > 0.0f;
+    return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * kCornerX, 0.0f, endZ)));
+}
+
+int LoadPlan::NearerEnd(const TruckFrame& truck, Vector2 from, Vector2 to) {
+    const Vector3 a = truck.ToTruck(Vector3(from.x, truck.position.y, from.y));
+    const Vector3 b = truck.ToTruck(Vector3(to.x, truck.position.y, to.y));
+    return a.z + b.z > 0.0f ? 1 : -1;
 }
 
 std::optional<Vector2> LoadPlan::TakeFrom(const TruckFrame& truck, Vector3 item, float distance) {

@@ -56,7 +56,12 @@ public:
     /// Where to walk next from `from` to `to` on the truck's other side: round its nearer end
     /// (to the corner on this side, then across to the one on that side) once near it; from
     /// behind or before the truck to beside it, by the corner on that side; else straight to `to`.
-    static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
+    /// `end` (1 the front, -1 the back, 0 the nearer) picks the end to go round: from off the
+    /// other end, by the corner on this side and on along it. The way a walker takes when the
+    /// near way is blocked (an item lying there).
+    static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to, int end = 0);
+    /// The end AroundTruck goes round from `from` to `to` when left to choose: 1 the front, -1 the back.
+    static int NearerEnd(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
     /// Where to stand to take an item that lies by the truck (ground x, z): `distance` out from
     /// the item, straight away from the truck's side or end it lies at, so neither the truck nor
     /// its door (whose button takes the hand's place) is in the view to it. Empty for an item

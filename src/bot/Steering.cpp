@@ -33,6 +33,14 @@ Pedals Steering::Drive(const GroundPose& truck, float speed, Vector2 target, flo
     return p;
 }
 
+Vector2 Steering::OnTheLine(Vector2 from, Vector2 to, Vector2 at, float ahead) {
+    const Vector2 line = to - from;
+    const float length = glm::length(line);
+    if (length < 1e-3f) return to;
+    const float along = glm::clamp(glm::dot(at - from, line) / length, 0.0f, length) + ahead;
+    return along >= length ? to : from + line * (along / length);
+}
+
 Vector2 Steering::WalkStick(const GroundPose& walker, Vector2 target) {
     const float error = glm::radians(BearingError(walker, target));
     return {std::sin(error), std::cos(error)};

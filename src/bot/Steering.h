@@ -34,6 +34,11 @@ public:
     /// before the truck runs off the road; one behind is backed toward (the brake reverses at
     /// a standstill), the wheel turned so the nose swings round to it.
     static Pedals Drive(const GroundPose& truck, float speed, engine::Vector2 target, float wantedSpeed);
+    /// The point to steer for on the way from `from` to `to`: `ahead` metres on along that line
+    /// from the point of it nearest to `at`, or `to` itself when that is nearer. A truck that
+    /// drifted off the line (turning round, backing off a parked car) swings back onto it
+    /// rather than running alongside it.
+    static engine::Vector2 OnTheLine(engine::Vector2 from, engine::Vector2 to, engine::Vector2 at, float ahead);
     /// The stick push (X right, Y forward, length 1) that walks toward `target` without turning.
     static engine::Vector2 WalkStick(const GroundPose& walker, engine::Vector2 target);
 

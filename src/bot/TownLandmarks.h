@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace bidtown {
@@ -18,20 +20,27 @@ class TownLandmarks {
 public:
     /// Areas 0 to 2.
     static AreaGate Gate(int area);
-    /// Whether `p` is inside the area: past its gate line and no further from the gate than
-    /// the area reaches.
+    /// Whether `p` is inside the area's fence (the town plan's lot of it).
     static bool InsideArea(int area, engine::Vector2 p);
 
-    /// Where to walk next on the way from `from` to `to`: through the gate of an area that one
-    /// is in and the other is not (a point on this side of it, then one on the other), else
-    /// straight to `to`. Areas are fenced but for their gates.
+    /// Where to walk next on the way from `from` to `to`: from behind a row of units (between
+    /// their backs and the fence) along that gap to in front of the row first, unless `to` is in
+    /// the same gap; through the gate of an area that one is in and the other is not (a point on
+    /// this side of it, then one on the other); else straight to `to`. Areas are fenced but for
+    /// their gates.
     static engine::Vector2 NextOnFoot(engine::Vector2 from, engine::Vector2 to);
 
     static constexpr int kAreas = 3;
+    /// The units stand in a row either side of the lane from the gate, their backs this far out
+    /// from the lane's middle, the first this far in from the gate, metres.
+    static constexpr float kRowBack = 11.8f;
+    static constexpr float kRowStart = 8.0f;
     /// The points either side of a gate are this far from it, metres.
     static constexpr float kGateSide = 2.0f;
-    /// The farthest corner of an area from its gate, metres, with some room.
-    static constexpr float kAreaReach = 60.0f;
+    /// The areas' lots in the town plan come after the truck's and the pawn shop's; each
+    /// area's fence stands this far in from its lot's edge, metres.
+    static constexpr std::size_t kFirstAreaLot = 2;
+    static constexpr float kFenceIn = 2.0f;
 };
 
 }  // namespace bidtown

@@ -53,3 +53,22 @@ TEST(BotWalkerTest, WalksStraightWhileItGainsAndSideStepsEachWayWhenBlocked) {
     EXPECT_LT(second.x * firstSide, 0.0f) << "the other side";
     EXPECT_GE(sideways, 15) << "a longer side-step the second time";
 }
+
+TEST(BotWalkerTest, StillBlockedAfterBothSideStepsItBacksOutEachWayAndStraightBack) {
+    // Wedged in a gap that narrows ahead (the truck on one side, an item lying by it on the
+    // other): neither side-step helps, so it backs out the way it came.
+    BotWalker walker;
+    const GroundPose stuck{{0, 3}, 0};
+    double now = 0.0;
+    bool backLeft = false, backRight = false, straightBack = false;
+    for (int i = 0; i < 300; ++i) {
+        BotSteps steps;
+        walker.Step(stuck, {0, 20}, now, steps);
+        now += 0.1;
+        const Vector2 p = PushOf(steps);
+        backLeft |= p.y < -0.5f && p.x < -0.5f;
+        backRight |= p.y < -0.5f && p.x > 0.5f;
+        straightBack |= p.y < -0.99f;
+    }
+    EXPECT_TRUE(backLeft && backRight && straightBack) << backLeft << backRight << straightBack;
+}

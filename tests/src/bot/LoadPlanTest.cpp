@@ -89,7 +89,7 @@ TEST(LoadPlanTest, DropsGoToTheFreestSpotOfTheBedFromBesideItAndHighEnoughToClea
     }
 }
 
-TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEnd) {
+TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEndOrTheFarOneWhenThatIsBlocked) {
     auto local = [](Vector2 p) {
         const Vector3 l = kTruck.ToTruck({p.x, kTruck.position.y, p.y});
         return Vector2(l.x, l.z);
@@ -113,6 +113,20 @@ TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEnd) {
     for (const Row& row : rows) {
         const Vector2 next = local(LoadPlan::AroundTruck(kTruck, world(row.from), world(row.to)));
         EXPECT_NEAR(glm::length(next - row.next), 0.0f, 1e-3f) << row.from.x << " " << row.from.y;
+    }
+    EXPECT_EQ(LoadPlan::NearerEnd(kTruck, world({-2, -1}), world({2, -1.5f})), -1);
+    EXPECT_EQ(LoadPlan::NearerEnd(kTruck, world({-2, 1.5f}), world({2, 1})), 1);
+    // The near way blocked (an item lying there), the walk goes round the end it is given.
+    const Row otherWay[] = {
+        {{-2, -1}, {2, -1.5f}, {-x, z}},          // left to right behind the cab: along the side to the bonnet
+        {{-x, z}, {2, -1.5f}, {x, z}},            // at the bonnet's corner: across it
+        {{0.5f, -3.6f}, {-2.3f, 0.7f}, {x, -z}},  // behind the tailgate to the door: by the other corner
+        {{x, -z}, {-2.3f, 0.7f}, {x, z}},         // then along that side to the front
+        {{-2, 1.8f}, {-2, 1}, {-2, 1}},           // the same side: straight there still
+    };
+    for (const Row& row : otherWay) {
+        const Vector2 next = local(LoadPlan::AroundTruck(kTruck, world(row.from), world(row.to), 1));
+        EXPECT_NEAR(glm::length(next - row.next), 0.0f, 1e-3f) << "the other way from " << row.from.x << " " << row.from.y;
     }
 }
 

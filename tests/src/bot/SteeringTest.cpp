@@ -59,3 +59,25 @@ TEST(SteeringTest, TheWalkingStickPointsAtTheTargetWithoutTurning) {
     EXPECT_NEAR(north.x, -1, 1e-5f);
     EXPECT_NEAR(north.y, 0, 1e-5f);
 }
+
+TEST(SteeringTest, TheTruckSteersForAPointOnAlongTheLineSoADriftBringsItBackOntoIt) {
+    struct Row {
+        const char* name;
+        Vector2 at;
+        Vector2 aim;
+    };
+    // The way runs north along Main Street's middle from (0, 0) to (0, 80).
+    const Row rows[] = {
+        {"on the line", {0, 20}, {0, 30}},
+        {"drifted into the parking lane: back toward the middle", {4.5f, 20}, {0, 30}},
+        {"behind the start: the start's point on", {2, -5}, {0, 10}},
+        {"near the end: the end itself", {1, 75}, {0, 80}},
+        {"past the end", {0, 90}, {0, 80}},
+    };
+    for (const Row& r : rows) {
+        const Vector2 aim = Steering::OnTheLine({0, 0}, {0, 80}, r.at, 10.0f);
+        EXPECT_NEAR(aim.x, r.aim.x, 1e-4f) << r.name;
+        EXPECT_NEAR(aim.y, r.aim.y, 1e-4f) << r.name;
+    }
+    EXPECT_EQ(Steering::OnTheLine({5, 5}, {5, 5}, {0, 0}, 10.0f), Vector2(5, 5)) << "a way of no length";
+}

@@ -14,7 +14,8 @@ TEST(TownLandmarksTest, AnAreaIsInsideItsGateOnly) {
     const Row rows[] = {
         {0, {60, 160}, true},  {0, {60, 140}, false},  {0, {-60, 320}, false} /* in area 2, north of area 1's gate */,
         {1, {-60, 320}, true}, {1, {-60, 300}, false}, {2, {95, 500}, true},
-        {2, {60, 160}, false},
+        {2, {60, 160}, false}, {0, {45.8f, 148.6f}, false} /* outside its fence, by the gate's corner */,
+        {0, {-36, 324}, false}, {1, {-36, 324}, false} /* thrown over area 2's fence */,
     };
     for (const Row& r : rows)
         EXPECT_EQ(TownLandmarks::InsideArea(r.area, r.at), r.inside) << r.area << " " << r.at.x << "," << r.at.y;
@@ -33,6 +34,10 @@ TEST(TownLandmarksTest, OnFootTheWayInOrOutOfAnAreaGoesThroughItsGate) {
         {"between two units: straight", {53, 175}, {67, 160}, {67, 160}},
         {"from area 2 to area 1: out of area 2 first", {-60, 330}, {53, 175}, {-60, 310}},
         {"along the street: straight", {10, 140}, {70, 141}, {70, 141}},
+        {"from behind the right row to the truck: along the gap to before the row", {72.5f, 170}, {70, 141}, {72.5f, 154.5f}},
+        {"from behind the left row to a unit: the same", {47, 165}, {56, 170}, {47, 154.5f}},
+        {"before the row: on out by the gate", {72.5f, 154.4f}, {70, 141}, {60, 150}},
+        {"behind the row to an item in the same gap: straight", {72.5f, 170}, {72.8f, 180}, {72.8f, 180}},
     };
     for (const Row& r : rows) {
         const Vector2 next = TownLandmarks::NextOnFoot(r.from, r.to);
