@@ -26,12 +26,6 @@ constexpr float kLookAhead = 10.0f;
 constexpr float kLookAheadTime = 2.5f;
 /// Corners sharper than this are taken slowly, degrees.
 constexpr float kCornerAngle = 30.0f;
-/// Gas held this long without moving means the truck is blocked, game seconds; it then backs
-/// away for kBackOff.
-constexpr double kBlocked = 1.5;
-constexpr double kBackOff = 1.2;
-/// Slower than this the truck is not moving, m/s.
-constexpr float kNotMoving = 0.3f;
 /// A marker this close to where the player remembers the gate is the area's, metres.
 constexpr float kMarkerNearGate = 30.0f;
 
@@ -52,10 +46,7 @@ void DrivePhase::Begin(BotContext&) {
     stopped_ = false;
     pressedExit_ = false;
     lastPosition_.reset();
-    footPedal_.clear();
-    steerPedal_.clear();
-    blockedSince_.reset();
-    backUntil_ = 0.0;
+    pedals_.Reset();
     seen_ = "not in the truck yet";
 }
 
@@ -90,18 +81,18 @@ PhaseStatus DrivePhase::Act(BotContext& bot, BotSteps& steps) {
     if (next_ < route_.size()) {
         const Vector2 from = next_ == 0 ? start_ : route_[next_ - 1];
         const Vector2 aim = Steering::OnTheLine(from, route_[next_], truck->position, std::max(kLookAhead, speed * kLookAheadTime));
-        Drive(Steering::Drive(*truck, speed, aim, WantedSpeed(truck->position)), speed, now, steps);
+        pedals_.Drive(Steering::Drive(*truck, speed, aim, WantedSpeed(truck->position)), speed, now, steps);
         return PhaseStatus::Going;
     }
     // At the end of the way: stop, then get out once the interact button offers it. The brake
     // backs the truck once it stands, so a truck rolling back is stopped with the gas.
     if (speed > kStandstill) {
-        Press({.gas = backing, .brake = !backing}, steps);
+        pedals_.Press({.gas = backing, .brake = !backing}, steps);
         return PhaseStatus::Going;
     }
     stopped_ = true;
     // Feet and hands off the pedals before getting out, or they would stay held.
-    Press({}, steps);
+    pedals_.Press({}, steps);
     if (driving && !pressedExit_ && BotView::Pressable("interactBtnGO")) {
         steps.Add("tap interactBtnGO");
         pressedExit_ = true;
@@ -137,39 +128,6 @@ float DrivePhase::WantedSpeed(Vector2 at) const {
     const Vector2 before = next_ == 0 ? at : route_[next_ - 1];
     const bool corner = TurnAt(before, route_[next_], route_[next_ + 1]) > kCornerAngle;
     return corner && glm::length(route_[next_] - at) < kCornerBrakeDistance ? kCornerSpeed : kCruise;
-}
-
-void DrivePhase::Drive(Pedals pedals, float speed, double now, BotSteps& steps) {
-    if (now < backUntil_) {
-        Press({.gas = backForward_, .brake = !backForward_, .steer = backSteer_}, steps);
-        return;
-    }
-    const bool pushing = pedals.gas || (pedals.brake && speed < Steering::kTurnSpeed);
-    if (!pushing || speed > kNotMoving) blockedSince_.reset();
-    else if (!blockedSince_) blockedSince_ = now;
-    if (blockedSince_ && now - *blockedSince_ > kBlocked) {
-        // Back off the other way from the way it was pushing.
-        blockedSince_.reset();
-        backUntil_ = now + kBackOff;
-        backSteer_ = -pedals.steer;
-        backForward_ = !pedals.gas;
-        Press({.gas = backForward_, .brake = !backForward_, .steer = backSteer_}, steps);
-        return;
-    }
-    Press(pedals, steps);
-}
-
-void DrivePhase::Press(const Pedals& pedals, BotSteps& steps) {
-    Keep(kFootFinger, footPedal_, pedals.gas ? "gasBtn" : pedals.brake ? "breakBtn" : "", steps);
-    Keep(kSteerFinger, steerPedal_, pedals.steer > 0 ? "righTurnBtn" : pedals.steer < 0 ? "leftTurnBtn" : "", steps);
-}
-
-void DrivePhase::Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps) {
-    if (held == wanted) return;
-    const std::string f = "finger " + std::to_string(finger);
-    if (!held.empty()) steps.Add(f + " release");
-    if (!wanted.empty()) steps.Add(f + " press " + wanted);
-    held = wanted;
 }
 
 }  // namespace bidtown

@@ -8,6 +8,7 @@
 #include "src/bot/BotPhase.h"
 #include "src/bot/RoadRoute.h"
 #include "src/bot/Steering.h"
+#include "src/bot/TruckPedals.h"
 
 namespace bidtown {
 
@@ -37,18 +38,6 @@ private:
     std::optional<engine::Vector2> Goal(const BotContext& bot);
     /// The speed wanted toward waypoint `next` from `at`: slow for corners and the last stretch.
     float WantedSpeed(engine::Vector2 at) const;
-    /// Presses the pedals, but backs away for a moment once the gas has long moved nothing:
-    /// the truck has run into a wall or a parked car.
-    void Drive(Pedals pedals, float speed, double now, BotSteps& steps);
-    /// Keeps the pedals pressed that `pedals` wants, each by a finger of its own that stays
-    /// down across looks until the wanted pedal changes.
-    void Press(const Pedals& pedals, BotSteps& steps);
-    void Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps);
-
-    /// The finger on the gas or the brake, and the one on the steering buttons.
-    static constexpr int kFootFinger = 2;
-    static constexpr int kSteerFinger = 3;
-
     bool toShop_;
     RoadRoute roads_;
     std::vector<engine::Vector2> route_;
@@ -59,15 +48,8 @@ private:
     bool stopped_ = false;
     bool pressedExit_ = false;
     bool markerSeen_ = false;
-    /// The pedal each finger holds now, empty for none.
-    std::string footPedal_, steerPedal_;
+    TruckPedals pedals_;
     std::optional<engine::Vector2> lastPosition_;
-    /// Since when the gas has been held without the truck moving, game seconds.
-    std::optional<double> blockedSince_;
-    /// Backing away from what blocks it until then, game seconds, steering this way.
-    double backUntil_ = 0.0;
-    int backSteer_ = 0;
-    bool backForward_ = false;
     double lastTime_ = 0.0;
     std::string seen_;
 };

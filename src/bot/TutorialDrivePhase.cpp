@@ -12,11 +12,6 @@ namespace {
 
 /// Below this the truck stands (m/s).
 constexpr float kStandstill = 0.4f;
-/// Gas held this long without moving means something blocks the truck, game seconds; it then
-/// backs away for kBackOff.
-constexpr double kBlocked = 1.5;
-constexpr double kBackOff = 1.2;
-constexpr float kNotMoving = 0.3f;
 /// Seconds before the way out is pressed again while the bot is still in the truck.
 constexpr double kExitAgain = 1.0;
 
@@ -28,11 +23,8 @@ void TutorialDrivePhase::Begin(BotContext&) {
     trail_.reset();
     pressedExit_ = false;
     exitAt_ = -100.0;
-    footPedal_.clear();
-    steerPedal_.clear();
+    pedals_.Reset();
     lastPosition_.reset();
-    blockedSince_.reset();
-    backUntil_ = 0.0;
     seen_ = "not in the truck yet";
 }
 
@@ -56,7 +48,7 @@ PhaseStatus TutorialDrivePhase::Act(BotContext&, BotSteps& steps) {
             " arrows" + (trail_->backing() ? ", backing round" : "");
     // The tutorial stops the truck where it wants the player out, and offers the button.
     if (trail_->passed() > 0 && BotView::Pressable("interactBtnGO")) {
-        Press({}, steps);
+        pedals_.Press({}, steps);
         // Again after a moment if the truck was still rolling and the press was refused.
         if (speed < kStandstill && now - exitAt_ > kExitAgain) {
             steps.Add("tap interactBtnGO");
@@ -66,40 +58,8 @@ PhaseStatus TutorialDrivePhase::Act(BotContext&, BotSteps& steps) {
         seen_ += ", the way out offered";
         return PhaseStatus::Going;
     }
-    Drive(trail_->Drive(*truck, speed, target), speed, now, steps);
+    pedals_.Drive(trail_->Drive(*truck, speed, target), speed, now, steps);
     return PhaseStatus::Going;
-}
-
-void TutorialDrivePhase::Drive(Pedals pedals, float speed, double now, BotSteps& steps) {
-    if (now < backUntil_) {
-        Press(backOff_, steps);
-        return;
-    }
-    const bool pushing = pedals.gas || (pedals.brake && speed < Steering::kTurnSpeed);
-    if (!pushing || speed > kNotMoving) blockedSince_.reset();
-    else if (!blockedSince_) blockedSince_ = now;
-    if (blockedSince_ && now - *blockedSince_ > kBlocked) {
-        // Away the other way from the way it was pushing, the wheel the other way too.
-        blockedSince_.reset();
-        backUntil_ = now + kBackOff;
-        backOff_ = {.gas = !pedals.gas, .brake = pedals.gas, .steer = -pedals.steer};
-        Press(backOff_, steps);
-        return;
-    }
-    Press(pedals, steps);
-}
-
-void TutorialDrivePhase::Press(const Pedals& pedals, BotSteps& steps) {
-    Keep(kFootFinger, footPedal_, pedals.gas ? "gasBtn" : pedals.brake ? "breakBtn" : "", steps);
-    Keep(kSteerFinger, steerPedal_, pedals.steer > 0 ? "righTurnBtn" : pedals.steer < 0 ? "leftTurnBtn" : "", steps);
-}
-
-void TutorialDrivePhase::Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps) {
-    if (held == wanted) return;
-    const std::string f = "finger " + std::to_string(finger);
-    if (!held.empty()) steps.Add(f + " release");
-    if (!wanted.empty()) steps.Add(f + " press " + wanted);
-    held = wanted;
 }
 
 }  // namespace bidtown

@@ -7,6 +7,7 @@
 #include "src/bot/ArrowTrail.h"
 #include "src/bot/BotPhase.h"
 #include "src/bot/Steering.h"
+#include "src/bot/TruckPedals.h"
 
 namespace bidtown {
 
@@ -26,26 +27,14 @@ public:
     double Patience() const override { return 240.0; }
 
 private:
-    /// Presses the pedals, backing away for a moment when the gas has long moved nothing.
-    void Drive(Pedals pedals, float speed, double now, BotSteps& steps);
-    /// Keeps the wanted pedals pressed, each by a finger of its own, across looks.
-    void Press(const Pedals& pedals, BotSteps& steps);
-    void Keep(int finger, std::string& held, const std::string& wanted, BotSteps& steps);
-
-    static constexpr int kFootFinger = 2;
-    static constexpr int kSteerFinger = 3;
-
     std::string where_;
     /// The arrows as first seen: the tutorial takes them away as it moves on.
     std::optional<ArrowTrail> trail_;
     double exitAt_ = -100.0;
     bool pressedExit_ = false;
-    std::string footPedal_, steerPedal_;
+    TruckPedals pedals_;
     std::optional<engine::Vector2> lastPosition_;
     double lastTime_ = 0.0;
-    std::optional<double> blockedSince_;
-    double backUntil_ = 0.0;
-    Pedals backOff_;
     std::string seen_;
 };
 
