@@ -23,7 +23,8 @@ public:
     void Begin(BotContext& bot) override;
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
-    double Patience() const override { return 420.0; }
+    /// Each item left behind had its own time spent on it, which the rest of the lot keeps.
+    double Patience() const override { return 420.0 + kLeaveAfter * leftBehind_; }
 
     /// The bot aims at an item from this far away (ground), metres; the hand reaches 8. Where
     /// the hand is not offered (something in between), it walks closer.
