@@ -8,7 +8,7 @@ namespace bidtown {
 
 namespace {
 
-std::string Num(std::optional<float> v) { return v ? engine::NumberText::Format(*v) : std::string("?"); }
+std::string Amount(std::optional<float> v) { return v ? engine::NumberText::Format(*v) : std::string("?"); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ PhaseStatus BidPhase::Act(BotContext& bot, BotSteps& steps) {
     }
     if (!limit_) limit_ = toWin_ ? static_cast<float>(*cash_) : BidJudgement::Limit(*highest, *cash_, bot.dice);
     const bool leading = myBid_ && *myBid_ == *highest;
-    seen_ = "highest bid " + Num(highest) + ", proposal " + Num(proposal) + ", limit " + Num(limit_) + ", cash " +
+    seen_ = "highest bid " + Amount(highest) + ", proposal " + Amount(proposal) + ", limit " + Amount(limit_) + ", cash " +
             std::to_string(*cash_) + (leading ? ", leading" : "");
     if (BotView::Pressable("playerBidBtn") && BidJudgement::ShouldBid(*highest, *proposal, leading, *limit_, *cash_)) {
         steps.Add("tap playerBidBtn");

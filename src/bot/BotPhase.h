@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/NumberText.h"
 #include "src/bot/BotContext.h"
 #include "src/bot/BotSteps.h"
 
@@ -35,6 +36,10 @@ public:
     /// Frames between two looks: a tenth of a second (headless) where the bot steers, longer
     /// where it only waits and presses buttons, as a player's eye would.
     virtual int LookEvery() const { return 6; }
+
+protected:
+    /// A position or distance for Seen(), to a tenth.
+    static std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
 };
 
 }  // namespace bidtown

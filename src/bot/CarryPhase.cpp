@@ -20,8 +20,6 @@ constexpr double kGlowWait = 3.0;
 constexpr float kItemAim = 2.0f;
 constexpr float kDropAim = 1.0f;
 
-std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
-
 Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
 
 }  // namespace

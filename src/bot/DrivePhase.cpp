@@ -29,8 +29,6 @@ constexpr float kCornerAngle = 30.0f;
 /// A marker this close to where the player remembers the gate is the area's, metres.
 constexpr float kMarkerNearGate = 30.0f;
 
-std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
-
 float TurnAt(Vector2 before, Vector2 at, Vector2 after) {
     const Vector2 a = at - before, b = after - at;
     if (glm::length(a) < 1e-3f || glm::length(b) < 1e-3f) return 0.0f;

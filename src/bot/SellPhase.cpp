@@ -14,8 +14,6 @@ namespace {
 constexpr float kArrived = 0.6f;
 constexpr float kDealerAim = 3.0f;
 
-std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
-
 }  // namespace
 
 void SellPhase::Begin(BotContext&) {

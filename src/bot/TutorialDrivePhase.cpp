@@ -15,8 +15,6 @@ constexpr float kStandstill = 0.4f;
 /// Seconds before the way out is pressed again while the bot is still in the truck.
 constexpr double kExitAgain = 1.0;
 
-std::string Num(float v) { return engine::NumberText::Format(engine::NumberText::Round(v, 1)); }
-
 }  // namespace
 
 void TutorialDrivePhase::Begin(BotContext&) {
