@@ -1,5 +1,6 @@
 #include "src/auction/TurnManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -196,11 +197,13 @@ void TurnManager::ForcePlayerFinalTurn() {
 
 void TurnManager::EndAuction() {
     // The end reaches the save file in one write (the unit settled, won or lost, and no longer
-    // pending) and the store right after it: a kill between the two leaves the save file ahead
-    // of a store that still says "selected", which the next start tells from a paid, unfinished
-    // auction (the area's pending unit is gone).
+    // pending, with what the store takes from the end) and the store right after it: a kill
+    // between the two leaves the save file ahead of a store that still says "selected", and the
+    // next start gives the store what it missed (AuctionEndCatchUp).
     AuctionDataManager* save = AuctionDataManager::Instance();
     if (save) save->HoldWrites();
+    const int cashBefore = PrefManager::TotalCash();
+    const int xpBefore = PrefManager::PlayerCurrentXP();
     AIHandler::onOutOfBid.Raise(0.0f);
     AuctionIsCompleted = true;
     SetInstructionBarAlpha(1.0f);
@@ -209,6 +212,7 @@ void TurnManager::EndAuction() {
     if (director) director->ResetSelectedAreaStatus();
     UIManager* ui = UIManager::Instance();
     if (ui && ui->biddingScreenUI) ui->biddingScreenUI->SetActive(false);
+    // Runs up to its first wait here: the winner settled, the lot paid for, the XP added.
     StartRoutine(BidderResultPanelWithDelay());
     const int itemGroup = director ? director->itemGroupNumGlobal : 0;
     PrefManager::SetUsedItemGroupNumber(itemGroup);
@@ -216,9 +220,15 @@ void TurnManager::EndAuction() {
     if (auctionManager) auctionManager->auctionUnitsNotCompleted.clear();
     const int area = PrefManager::SelectedAuctionAreaNumberPref();
     if (save) {
-        save->SaveAuctionData(area, director ? director->currentAuctionUnitNumber : 0, itemGroup, true);
+        const int unit = director ? director->currentAuctionUnitNumber : 0;
+        save->SaveAuctionData(area, unit, itemGroup, true);
         // A lost unit moves on to the lost ones in the same write, not a frame later.
         if (auctionManager) auctionManager->SaveLostUnit();
+        // What the end took, not what was bid: a payment the cash could not cover, or XP past
+        // the last level, took nothing.
+        PlayerBidder* player = Player();
+        save->SaveAuctionEnd({area, unit, player && player->HasWonBid(), std::max(cashBefore - PrefManager::TotalCash(), 0),
+                              std::max(PrefManager::PlayerCurrentXP() - xpBefore, 0), itemGroup});
         save->ReleaseWrites();
     }
     engine::PlayerPrefs::Save();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "src/auction/PlayerBidder.h"
 #include "src/auction/TurnManager.h"
 #include "src/game/AuctionDataManager.h"
+#include "src/game/AuctionEndCatchUp.h"
 #include "src/game/AuctionStartSequence.h"
 #include "src/game/EconomyManager.h"
 #include "src/game/GameManager.h"
@@ -84,7 +86,11 @@ void AuctionAreas::Start(GameManager& director) {
         // before it reached the store. Setting a unit up again would give a free auction.
         Log::Warning("The auction chosen in area " + std::to_string(PrefManager::SelectedAuctionAreaNumberPref() + 1) +
                      " had ended before the game closed; it is not set up again");
+        if (const AuctionEndData* end = EndTheStoreMissed()) AuctionEndCatchUp::Apply(*end);
         ResetSelectedAreaStatus(director);
+        // The end's part and "selected" cleared reach the store in one write: a later start
+        // finds nothing selected and cannot take the end a second time.
+        PlayerPrefs::Save();
         ShowAlertIconWhenNotSelected();
     } else if (PrefManager::IsAuctionSelected() != 0 && !SetAuctionHouseForAuction(director)) {
         // The paid-for unit cannot be set up again: give the fee back rather than keep the
@@ -111,6 +117,14 @@ bool AuctionAreas::EndedBeforeTheStore() {
     if (!save || !save->FileLoaded()) return false;
     const int area = PrefManager::SelectedAuctionAreaNumberPref();
     return save->HasAreaRecord(area) && save->GetAuctionUnitsNotCompletedByArea(area)->empty();
+}
+
+const AuctionEndData* AuctionAreas::EndTheStoreMissed() {
+    AuctionDataManager* save = AuctionDataManager::Instance();
+    // Files from before the end was kept have none: the end's part stays untaken, as it was.
+    if (!save || !save->lastAuctionEnd) return nullptr;
+    const AuctionEndData& end = *save->lastAuctionEnd;
+    return end.auctionAreaNumber == PrefManager::SelectedAuctionAreaNumberPref() ? &end : nullptr;
 }
 
 void AuctionAreas::SetAuctionAreaLockStatus(GameManager& director) {

@@ -9,6 +9,7 @@ class Transform;
 namespace bidtown {
 
 class GameManager;
+struct AuctionEndData;
 
 /// The director's handling of the three auction areas and their units: start-up, unlocking,
 /// choosing and paying, preparing the chosen unit, the chosen-area marks, the navigation
@@ -50,6 +51,9 @@ private:
     /// Whether the stored choice belongs to an auction that ended, its end saved in the save
     /// file but not yet in the store when the game closed.
     static bool EndedBeforeTheStore();
+    /// The save file's record of what that end takes from the store, when it names the
+    /// stored area; null otherwise.
+    static const AuctionEndData* EndTheStoreMissed();
     static void ShowAlertIconWhenNotSelected();
 };
 

@@ -41,6 +41,12 @@ ordered ToJson(const AuctionData& d) {
                    {"auctionUnitsLost", std::move(lost)}};
 }
 
+ordered ToJson(const AuctionEndData& e) {
+    return ordered{{"auctionAreaNumber", e.auctionAreaNumber}, {"auctionUnitNumber", e.auctionUnitNumber},
+                   {"isAuctionWon", e.isAuctionWon},           {"pricePaid", e.pricePaid},
+                   {"xpGained", e.xpGained},                   {"itemGroupNumber", e.itemGroupNumber}};
+}
+
 // Readers: an absent or null member keeps the default; anything else must have the right type.
 // Each check reports to the reader, which names the file and the field.
 void ReadInt(const JsonValue& object, const char* name, int& out) {
@@ -93,6 +99,19 @@ AuctionData FromJson(const JsonValue& j) {
     return d;
 }
 
+std::optional<AuctionEndData> ReadEnd(const JsonValue& root) {
+    JsonValue v = root.Member("lastAuctionEnd");
+    if (v.IsNull() || !v.Object()) return std::nullopt;
+    AuctionEndData e;
+    ReadInt(v, "auctionAreaNumber", e.auctionAreaNumber);
+    ReadInt(v, "auctionUnitNumber", e.auctionUnitNumber);
+    ReadBool(v, "isAuctionWon", e.isAuctionWon);
+    ReadInt(v, "pricePaid", e.pricePaid);
+    ReadInt(v, "xpGained", e.xpGained);
+    ReadInt(v, "itemGroupNumber", e.itemGroupNumber);
+    return e;
+}
+
 /// The records and the entries of their lists, counted on the parsed text before anything is
 /// built from it.
 std::size_t Entries(const JsonValue& list) {
@@ -109,7 +128,9 @@ std::size_t Entries(const JsonValue& list) {
 std::string AuctionDataFormat::Write(const AuctionDataListWrapper& wrapper) {
     ordered list = ordered::array();
     for (const auto& d : wrapper.auctionDataList) list.push_back(ToJson(d));
-    return ordered{{"auctionDataList", std::move(list)}}.dump(4) + "\n";
+    ordered root{{"auctionDataList", std::move(list)}};
+    if (wrapper.lastAuctionEnd) root["lastAuctionEnd"] = ToJson(*wrapper.lastAuctionEnd);
+    return root.dump(4) + "\n";
 }
 
 std::optional<AuctionDataListWrapper> AuctionDataFormat::Read(std::string_view text, std::string* error) {
@@ -125,6 +146,7 @@ std::optional<AuctionDataListWrapper> AuctionDataFormat::Read(std::string_view t
             else
                 ReadList(root, "auctionDataList", wrapper.auctionDataList,
                          [](const JsonValue& e, AuctionData& d) { d = FromJson(e); });
+            wrapper.lastAuctionEnd = ReadEnd(root);
         }
     }
     if (reader.ok()) return wrapper;

@@ -10,7 +10,8 @@
 namespace bidtown {
 
 /// The JSON text of the auction save file. Written pretty-printed with every member in its
-/// record's order and every list present even when empty; read leniently, so a file missing a
+/// record's order and every list present even when empty (the last auction's end only while
+/// there is one); read leniently, so a file missing a
 /// member (or holding null for it) gets that member's default, and members it does not know are
 /// ignored. A member of the wrong type, or a number outside the 32-bit range, makes the file
 /// unreadable rather than being guessed at; so does a repeated key, which would otherwise let

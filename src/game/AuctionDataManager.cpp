@@ -38,6 +38,7 @@ void AuctionDataManager::LoadAuctionData() {
         error = File::lastError();
     } else if (auto wrapper = AuctionDataFormat::Read(text, &error)) {
         auctionDataList = std::move(wrapper->auctionDataList);
+        lastAuctionEnd = wrapper->lastAuctionEnd;
         fileLoaded_ = true;
         Log::Info("Auction data loaded.");
         return;
@@ -57,7 +58,7 @@ bool AuctionDataManager::WriteAuctionData(std::string& error) {
         error = "saving is off because the unreadable save file is still in its place";
         return false;
     }
-    AuctionDataListWrapper wrapper{auctionDataList};
+    AuctionDataListWrapper wrapper{auctionDataList, lastAuctionEnd};
     if (!File::WriteAllText(FilePath(), AuctionDataFormat::Write(wrapper))) {
         error = File::lastError();
         return false;
@@ -118,6 +119,7 @@ void AuctionDataManager::SaveAuctionData(int auctionAreaNumber, int auctionUnitN
         if (it != won.end()) it->itemGroupNumberWon = itemGroupNumber;
         else won.push_back({auctionUnitNumber, itemGroupNumber});
     } else {
+        lastAuctionEnd.reset();
         auto& pending = *EnsureList(record->auctionUnitsNotCompleted);
         auto it = std::find_if(pending.begin(), pending.end(), [&](const AuctionUnitNotCompletedData& u) {
             return u.auctionUnitNumberNotCompleted == auctionUnitNumber;
@@ -125,6 +127,11 @@ void AuctionDataManager::SaveAuctionData(int auctionAreaNumber, int auctionUnitN
         if (it != pending.end()) it->itemGroupNumberNotCompleted = itemGroupNumber;
         else pending.push_back({auctionUnitNumber, itemGroupNumber});
     }
+    Write();
+}
+
+void AuctionDataManager::SaveAuctionEnd(const AuctionEndData& end) {
+    lastAuctionEnd = end;
     Write();
 }
 

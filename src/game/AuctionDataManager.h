@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Singleton.h"
 #include "src/game/AuctionData.h"
 #include "src/game/AuctionDataListWrapper.h"
+#include "src/game/AuctionEndData.h"
 
 namespace bidtown {
 
@@ -27,10 +29,14 @@ public:
 
     /// The live records, in the order of creation.
     std::vector<AuctionData> auctionDataList;
+    /// What the last auction's end took from the progress store; empty once the next auction
+    /// is chosen, and in files from before it was kept.
+    std::optional<AuctionEndData> lastAuctionEnd;
 
     /// Records a unit as ended (isWonUnits) or as chosen and not ended, updating the unit's
     /// entry when it has one, then writes the file. An ended unit holds a new lot, so the sold
-    /// flags recorded for it are dropped: its lot is rebuilt whole.
+    /// flags recorded for it are dropped: its lot is rebuilt whole. A unit chosen drops the last
+    /// auction's end, which the store took before the choice could be made.
     void SaveAuctionData(int auctionAreaNumber, int auctionUnitNumber, int itemGroupNumber, bool isWonUnits);
     /// Moves a unit whose auction a computer bidder won from the area's ended units to its lost
     /// units, then writes the file: it is never rebuilt, and stays out of the free units.
@@ -42,6 +48,10 @@ public:
     /// earlier versions wrote), updating that unit's flag when it has one, then writes the file.
     /// A negative ID is refused.
     void SaveAuctionItemData(int itemID, bool isItemSold, int auctionAreaNumber = -1, int auctionUnitNumber = -1);
+
+    /// Records what an auction's end takes from the progress store, then writes the file; the
+    /// end's other changes belong in the same held write.
+    void SaveAuctionEnd(const AuctionEndData& end);
 
     /// Keeps the changes from here to ReleaseWrites in memory, so that what happens together
     /// (an auction's end: its unit settled and no longer pending) reaches the file in one write

@@ -52,6 +52,8 @@ void CheckPrefs(const std::filesystem::path& dir, json& report) {
     report["tutorialCompleted"] = IntOf(v, PrefManager::isTutorialCompletedStr);
     report["auctionSelected"] = IntOf(v, PrefManager::isAuctionSelectedStr);
     report["selectedArea"] = IntOf(v, PrefManager::selectedAuctionAreaNumberStr);
+    report["wonCounts"] = {IntOf(v, PrefManager::auctionArea1WonUnitNumbersStr), IntOf(v, PrefManager::auctionArea2WonUnitNumbersStr),
+                           IntOf(v, PrefManager::auctionArea3WonUnitNumbersStr)};
 }
 
 void CheckAuctionData(const std::filesystem::path& dir, json& report) {
@@ -72,6 +74,9 @@ void CheckAuctionData(const std::filesystem::path& dir, json& report) {
         if (record.auctionUnitsNotCompleted)
             for (const auto& u : *record.auctionUnitsNotCompleted) report["notCompleted"].push_back({area, u.auctionUnitNumberNotCompleted});
     }
+    if (const auto& end = wrapper->lastAuctionEnd)
+        report["lastEnd"] = {{"area", end->auctionAreaNumber}, {"unit", end->auctionUnitNumber}, {"won", end->isAuctionWon},
+                             {"price", end->pricePaid},        {"xp", end->xpGained},           {"itemGroup", end->itemGroupNumber}};
 }
 
 /// Files the game moved aside as unreadable, and temporary copies of a save cut short.
@@ -91,8 +96,8 @@ void CheckLeftovers(const std::filesystem::path& dir, json& report) {
 json SavedDataCheck::Check(const std::string& dir) {
     json report = {{"problems", json::array()}, {"cash", nullptr},         {"xp", nullptr},
                    {"tutorialCompleted", 0},    {"auctionSelected", 0},   {"selectedArea", 0},
-                   {"won", json::array()},      {"lost", json::array()},  {"notCompleted", json::array()},
-                   {"leftovers", json::array()}};
+                   {"wonCounts", {0, 0, 0}},    {"won", json::array()},   {"lost", json::array()},
+                   {"notCompleted", json::array()}, {"lastEnd", nullptr},    {"leftovers", json::array()}};
     CheckPrefs(dir, report);
     CheckAuctionData(dir, report);
     CheckLeftovers(dir, report);

@@ -74,6 +74,32 @@ TEST(AuctionDataFormat, RoundTripsEveryRecord) {
     EXPECT_EQ(*back->auctionDataList[1].auctionItemDatas, (std::vector<AuctionItemData>{{12, true, 1, 3}}));
 }
 
+// The last auction's end is written only while there is one, so a file without it is the text
+// older versions wrote, and a file with it reads back whole.
+TEST(AuctionDataFormat, TheLastEndIsWrittenOnlyWhileThereIsOneAndReadsBack) {
+    AuctionDataListWrapper w = Sample();
+    EXPECT_EQ(nlohmann::ordered_json::parse(AuctionDataFormat::Write(w)).count("lastAuctionEnd"), 0u);
+    auto none = AuctionDataFormat::Read(AuctionDataFormat::Write(w));
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->lastAuctionEnd);
+
+    w.lastAuctionEnd = AuctionEndData{1, 3, true, 650, 10, 7};
+    auto root = nlohmann::ordered_json::parse(AuctionDataFormat::Write(w));
+    EXPECT_EQ(root.at("lastAuctionEnd").dump(), R"({"auctionAreaNumber":1,"auctionUnitNumber":3,"isAuctionWon":true,)"
+                                                R"("pricePaid":650,"xpGained":10,"itemGroupNumber":7})");
+    auto back = AuctionDataFormat::Read(AuctionDataFormat::Write(w));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->lastAuctionEnd, w.lastAuctionEnd);
+    EXPECT_EQ(back->auctionDataList.size(), 2u);
+
+    auto null = AuctionDataFormat::Read(R"({"auctionDataList": [], "lastAuctionEnd": null})");
+    ASSERT_TRUE(null);
+    EXPECT_FALSE(null->lastAuctionEnd);
+    auto partial = AuctionDataFormat::Read(R"({"lastAuctionEnd": {"auctionAreaNumber": 2}})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->lastAuctionEnd, (AuctionEndData{2, 0, false, 0, 0, 0}));
+}
+
 TEST(AuctionDataFormat, AbsentAndNullMembersTakeDefaults) {
     auto back = AuctionDataFormat::Read(R"({"auctionDataList": [
         {"auctionAreaNumber": 2, "auctionUnitsWon": [{"auctionUnitNumberWon": 5}]},
@@ -113,6 +139,9 @@ TEST(AuctionDataFormat, RefusesTextItCannotTrust) {
         // The second list would replace the first, and the next save would destroy it.
         {"list given twice", R"({"auctionDataList": [{"auctionAreaNumber": 1}], "auctionDataList": []})"},
         {"member given twice", R"({"auctionDataList": [{"auctionItemID": 1, "auctionItemID": 2}]})"},
+        {"last end not an object", R"({"auctionDataList": [], "lastAuctionEnd": 650})"},
+        {"price as text", R"({"auctionDataList": [], "lastAuctionEnd": {"pricePaid": "650"}})"},
+        {"won flag as number", R"({"auctionDataList": [], "lastAuctionEnd": {"isAuctionWon": 1}})"},
     };
     for (const Case& c : cases) {
         std::string error;

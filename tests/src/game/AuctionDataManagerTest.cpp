@@ -75,6 +75,25 @@ TEST_F(AuctionDataManagerTest, AnAuctionFromChoiceToEndSurvivesARestart) {
     EXPECT_EQ(again->auctionDataList.size(), 41u);
 }
 
+// An end's record of what the store takes from it survives a restart, and the next choice (made
+// only once the store took that end) drops it from the file.
+TEST_F(AuctionDataManagerTest, TheLastEndIsKeptUntilTheNextChoice) {
+    AuctionDataManager* m = Make();
+    m->HoldWrites();
+    m->SaveAuctionData(1, 2, 5, true);
+    m->SaveAuctionEnd({1, 2, true, 650, 10, 5});
+    EXPECT_FALSE(std::filesystem::exists(AuctionDataManager::FilePath())) << "held with the unit's end";
+    m->ReleaseWrites();
+    EXPECT_EQ(File()["lastAuctionEnd"]["pricePaid"], 650);
+
+    Destroy(m->gameObject());
+    AuctionDataManager* again = Make();
+    EXPECT_EQ(again->lastAuctionEnd, (AuctionEndData{1, 2, true, 650, 10, 5}));
+    again->SaveAuctionData(0, 1, 6, false);
+    EXPECT_FALSE(again->lastAuctionEnd);
+    EXPECT_FALSE(File().contains("lastAuctionEnd"));
+}
+
 // An undone choice or an ended auction clears the area's unfinished units whether or not it has
 // any; only a clear that forgets one writes the file.
 TEST_F(AuctionDataManagerTest, ClearingUnfinishedUnitsWritesOnlyWhenOneIsForgotten) {

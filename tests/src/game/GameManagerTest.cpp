@@ -243,6 +243,99 @@ TEST_F(DirectorTest, AKillBetweenAnEndsSaveFileAndStoreWritesSetsUpNoFreeAuction
     EXPECT_NE(director->currentAuctionUnitNumber, unit) << "the lost unit stays out of the free ones";
 }
 
+// Killed after an end's save file write and before its store write: the next start gives the
+// store what the end took (the price paid as a logged deduction, the XP, the won count, the item
+// group) with "selected" cleared in the same write, so a second start takes nothing more. A file
+// from before the end was kept settles as it did: the unit ended, nothing taken.
+TEST_F(DirectorTest, AKillBetweenAnEndsTwoWritesIsMadeGoodOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool won;
+        bool fileWithoutTheEnd;
+    };
+    for (const Case& c : {Case{"won", true, false}, Case{"lost", false, false}, Case{"won, older file", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        RegisterGroups();
+        Store(1000, 0);
+        MakeTown();
+        director->SelectAuctionArea(0, 100);
+        const int unit = director->currentAuctionUnitNumber;
+        const int group = director->itemGroupNumGlobal;
+        Frames(1);  // the store saves the choice at the end of the frame
+        std::string storeBeforeTheEnd;
+        ASSERT_TRUE(engine::File::ReadAllText(engine::PlayerPrefs::FilePath(), storeBeforeTheEnd));
+        if (c.won) {
+            auction->PlaceBidCommand(auction->auctionGroup.Get(), 300.0f);
+            turns->bidders[1]->currentBidAmount = 300.0f;
+        }
+        turns->EndAuction();
+        ASSERT_EQ(player->HasWonBid(), c.won);
+        const int paid = c.won ? 300 : 0;
+        EXPECT_EQ(Cash(), 900 - paid);
+        EXPECT_EQ(PrefManager::PlayerCurrentXP(), c.won ? 10 : 0);
+
+        if (c.fileWithoutTheEnd) {
+            std::string saved;
+            ASSERT_TRUE(engine::File::ReadAllText(AuctionDataManager::FilePath(), saved));
+            auto onDisk = AuctionDataFormat::Read(saved);
+            ASSERT_TRUE(onDisk && onDisk->lastAuctionEnd);
+            onDisk->lastAuctionEnd.reset();
+            ASSERT_TRUE(engine::File::WriteAllText(AuctionDataManager::FilePath(), AuctionDataFormat::Write(*onDisk)));
+        }
+        ASSERT_TRUE(engine::File::WriteAllText(engine::PlayerPrefs::FilePath(), storeBeforeTheEnd));
+        engine::PlayerPrefs::Reload();
+        ASSERT_EQ(PrefManager::IsAuctionSelected(), 1);
+        ASSERT_EQ(Cash(), 900);
+
+        const bool madeGood = !c.fileWithoutTheEnd;
+        auto deductions = [&] {
+            int n = 0;
+            for (const auto& line : log.Lines()) n += line.message == "cash after deduction: " + std::to_string(900 - paid);
+            return n;
+        };
+        log.Clear();
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            Restart();
+            engine::PlayerPrefs::Reload();  // what the store holds on disk
+            EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+            EXPECT_FALSE(auction->auctionGroup) << "an ended auction was set up again";
+            EXPECT_EQ(Cash(), madeGood ? 900 - paid : 900);
+            EXPECT_EQ(deductions(), madeGood && c.won ? 1 : 0) << "the price is paid as the game pays, once";
+            EXPECT_EQ(PrefManager::PlayerCurrentXP(), madeGood && c.won ? 10 : 0);
+            EXPECT_EQ(PlayerLevelManager::Instance()->CurrentXp(), PrefManager::PlayerCurrentXP());
+            EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), madeGood && c.won ? 1 : 0);
+            EXPECT_EQ(PrefManager::UsedItemGroupNumber(), madeGood ? group : 0);
+            EXPECT_EQ(LotPlace(0, unit)->childCount(), madeGood && c.won ? 1 : 0) << "the won lot stands in its unit";
+        }
+    }
+}
+
+// After an end the store took, the save file still holds that end until the next choice: a
+// restart takes nothing from it, and the choice drops it.
+TEST_F(DirectorTest, AnEndTheStoreTookIsNotTakenAgain) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    director->SelectAuctionArea(0, 100);
+    auction->PlaceBidCommand(auction->auctionGroup.Get(), 300.0f);
+    turns->bidders[1]->currentBidAmount = 300.0f;
+    turns->EndAuction();
+    Seconds(5.0f);
+    ASSERT_TRUE(AuctionDataManager::Instance()->lastAuctionEnd);
+    Restart();
+    EXPECT_EQ(Cash(), 600);
+    EXPECT_EQ(PrefManager::PlayerCurrentXP(), 10);
+    EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), 1);
+    director->SelectAuctionArea(0, 100);
+    EXPECT_FALSE(AuctionDataManager::Instance()->lastAuctionEnd);
+    Restart();
+    EXPECT_EQ(Cash(), 500);
+    ASSERT_TRUE(auction->auctionGroup) << "the paid, unfinished auction resumes";
+}
+
 TEST_F(DirectorTest, AKillAfterTheStoreSaysPaidResumesTheUnitAndOneWithoutASaveFileIsSetUpAfresh) {
     RegisterGroups();
     Store(1000, 0);

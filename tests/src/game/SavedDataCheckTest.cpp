@@ -21,7 +21,9 @@ protected:
 constexpr const char* kSave = R"({"auctionDataList": [
     {"auctionAreaNumber": 1, "auctionUnitsWon": [{"auctionUnitNumberWon": 3, "itemGroupNumberWon": 7}],
      "auctionUnitsNotCompleted": [{"auctionUnitNumberNotCompleted": 4, "itemGroupNumberNotCompleted": 2}],
-     "auctionUnitsLost": [{"auctionUnitNumberLost": 2}]}]})";
+     "auctionUnitsLost": [{"auctionUnitNumberLost": 2}]}],
+    "lastAuctionEnd": {"auctionAreaNumber": 1, "auctionUnitNumber": 3, "isAuctionWon": true, "pricePaid": 650,
+                       "xpGained": 10, "itemGroupNumber": 7}})";
 
 }  // namespace
 
@@ -30,9 +32,10 @@ TEST_F(SavedDataCheckTest, AFreshFolderIsFineAndReadFilesReportWhatTheyHold) {
     EXPECT_TRUE(fresh["ok"]) << fresh.dump();
     EXPECT_TRUE(fresh["cash"].is_null());
     EXPECT_TRUE(fresh["won"].empty());
+    EXPECT_TRUE(fresh["lastEnd"].is_null());
 
     Put("prefs.json", R"({"totalCash": {"int": 4200}, "isAuctionSelected": {"int": 1}, "selectedAuctionAreaNumber": {"int": 1},
-                          "sensitivityValue": {"float": 10.0}})");
+                          "auctionArea2WonUnitNumbers": {"int": 3}, "sensitivityValue": {"float": 10.0}})");
     Put("auctionData.json", kSave);
     Put("auctionData.json.tmp-99-0", "{\"auctionDa");
     json report = Check();
@@ -43,6 +46,8 @@ TEST_F(SavedDataCheckTest, AFreshFolderIsFineAndReadFilesReportWhatTheyHold) {
     EXPECT_EQ(report["won"], json::parse("[[1, 3]]"));
     EXPECT_EQ(report["lost"], json::parse("[[1, 2]]"));
     EXPECT_EQ(report["notCompleted"], json::parse("[[1, 4]]"));
+    EXPECT_EQ(report["wonCounts"], json::parse("[0, 3, 0]"));
+    EXPECT_EQ(report["lastEnd"], json::parse(R"({"area": 1, "unit": 3, "won": true, "price": 650, "xp": 10, "itemGroup": 7})"));
     EXPECT_EQ(report["leftovers"], json::parse(R"(["auctionData.json.tmp-99-0"])")) << "a cut-short save is listed, not a fault";
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/File.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
@@ -198,4 +200,38 @@ TEST_F(TownAuctionStartTest, AnAuctionThePlayerWinsIsPaidForAndRebuiltWithItsDoo
     EXPECT_FLOAT_EQ(again.auctionStartPoints[0].auctionHouseDoors[unit]->localPosition().y,
                     again.auctionStartPoints[0].doorTargetYPos);
     EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+}
+
+// The town's start makes good a won auction whose end reached the save file but not the store
+// (killed between the two writes): paid, counted and its lot standing, once.
+TEST_F(TownAuctionStartTest, AWinTheStoreMissedIsPaidAtTheNextStartOnce) {
+    PrefManager::SetTotalCash(100000);
+    const int unit = StartAuctionInFirstArea();
+    Frames(1);
+    std::string storeBeforeTheEnd;
+    ASSERT_TRUE(File::ReadAllText(PlayerPrefs::FilePath(), storeBeforeTheEnd));
+    PlayerBidder& player = *GameManager::Instance()->playerBidder;
+    ASSERT_TRUE(OutbidTheRivalsToTheEnd()) << "the auction never ended";
+    ASSERT_TRUE(player.HasWonBid());
+    const int cash = 100000 - 100 - static_cast<int>(player.currentBidAmount);
+    ASSERT_EQ(PrefManager::TotalCash(), cash);
+    ASSERT_TRUE(File::WriteAllText(PlayerPrefs::FilePath(), storeBeforeTheEnd));
+    PlayerPrefs::Reload();
+    ASSERT_EQ(PrefManager::IsAuctionSelected(), 1);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        SceneManager::LoadScene(SceneManager::BuildIndexOf("Town"));
+        Frames(1);
+        Seconds(1.0f);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PrefManager::TotalCash(), cash);
+        EXPECT_EQ(PrefManager::PlayerCurrentXP(), 10);
+        EXPECT_EQ(PrefManager::AuctionArea1WonUnitNumbers(), 1);
+        EXPECT_EQ(PrefManager::IsAuctionSelected(), 0);
+        GameManager& again = *GameManager::Instance();
+        EXPECT_FALSE(again.auctionManager->auctionGroup) << "the ended auction was set up again";
+        EXPECT_EQ(again.auctionManager->auctionAreaSpawnPoints[0].itemGroupSpawnPoints[unit]->childCount(), 1)
+            << "the won lot stands in its unit";
+    }
 }
