@@ -84,7 +84,7 @@ void CheckLeftovers(const std::filesystem::path& dir, json& report) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        for (const std::string base : {std::string(kPrefsName), std::string(AuctionDataFormat::kFileName)}) {
+        for (const std::string& base : {std::string(kPrefsName), std::string(AuctionDataFormat::kFileName)}) {
             if (name.rfind(base + ".bad", 0) == 0) report["problems"].push_back(name + ": the game found " + base + " unreadable");
             if (name.rfind(base + ".tmp-", 0) == 0) report["leftovers"].push_back(name);
         }

@@ -64,7 +64,9 @@ TEST_F(PlayerBiddingTest, ABidPublishesHighestPlusStepIfTheCashCoversTheProposal
         EXPECT_EQ(bids, row.accepted ? 1 : 0);
         EXPECT_EQ(director->IsAlertPanelActive, !row.accepted);
         EXPECT_EQ(log.Contains("Not Enough Cash so cannot bid"), !row.accepted);
-        if (!row.accepted) EXPECT_FLOAT_EQ(auction->bidAmount, 1500.0f) << "a refused bid keeps the proposal";
+        if (!row.accepted) {
+            EXPECT_FLOAT_EQ(auction->bidAmount, 1500.0f) << "a refused bid keeps the proposal";
+        }
         EXPECT_EQ(PrefManager::TotalCash(), row.cash) << "bidding itself never charges";
     }
 }

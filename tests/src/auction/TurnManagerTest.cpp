@@ -54,7 +54,9 @@ TEST_F(TurnManagerTest, DropOutCheckGivesARoundAFinalTurnOrTheEnd) {
             EXPECT_FALSE(turns->PlayerNotLastTurn()) << "the final turn is given once";
             EXPECT_EQ(turns->CurrentBidderIndex(), 1);
         }
-        if (row.firstCan || row.secondCan) EXPECT_TRUE(turns->PlayerNotLastTurn());
+        if (row.firstCan || row.secondCan) {
+            EXPECT_TRUE(turns->PlayerNotLastTurn());
+        }
     }
 }
 

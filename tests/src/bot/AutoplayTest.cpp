@@ -15,7 +15,9 @@ namespace {
 class AutoplayTest : public testing_support::GameScriptTest {
 protected:
     int Autoplay(const std::string& store, const std::string& goal) {
-        if (!store.empty()) EXPECT_TRUE(engine::File::WriteAllText(dataDir() + "prefs.json", store));
+        if (!store.empty()) {
+            EXPECT_TRUE(engine::File::WriteAllText(dataDir() + "prefs.json", store));
+        }
         const std::string err = dir + "stderr.txt";
         const std::string cmd = std::string(BIDTOWN_BINARY) + " --autoplay --headless --seed 4 --data-dir " + dataDir() + " " +
                                 goal + " --autoplay-out " + dir + "summary.json >/dev/null 2>" + err;

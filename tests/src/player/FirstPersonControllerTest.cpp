@@ -84,7 +84,9 @@ TEST_F(FirstPersonControllerTest, FootstepsNeverOverlapAndRestartAfterTheVehicle
     EXPECT_EQ(FootSteps(), 2);
     const auto& plays = audio().plays();
     for (std::size_t i = 1; i < plays.size(); ++i)
-        if (plays[i].clip == plays[i - 1].clip) EXPECT_GE(plays[i].time - plays[i - 1].time, clip + 0.35f - 1e-3);
+        if (plays[i].clip == plays[i - 1].clip) {
+            EXPECT_GE(plays[i].time - plays[i - 1].time, clip + 0.35f - 1e-3);
+        }
 
     // Switched off mid-step (getting into the truck) and back on: the steps go on.
     mover->SetEnabled(false);
