@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 
 #include "engine/core/Math.h"
 #include "src/bot/BotPhase.h"
 #include "src/bot/BotWalker.h"
+#include "src/bot/ItemPatience.h"
 #include "src/bot/LoadPlan.h"
 #include "src/bot/LookAim.h"
 
@@ -24,7 +24,7 @@ public:
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
     /// Each item left behind had its own time spent on it, which the rest of the lot keeps.
-    double Patience() const override { return 420.0 + kLeaveAfter * leftBehind_; }
+    double Patience() const override { return 420.0 + ItemPatience::kLeaveAfter * leftBehind_; }
 
     /// The bot aims at an item from this far away (ground), metres; the hand reaches 8. Where
     /// the hand is not offered (something in between), it walks closer.
@@ -44,9 +44,6 @@ public:
     static constexpr float kCloseEnough = 1.5f;
     /// An item lying by the truck is taken from this far out from it, metres.
     static constexpr float kTakeFrom = 2.5f;
-    /// An item not on the bed after this long in all of going for it (taking it, dropping it,
-    /// taking it again) is left where it lies, game seconds.
-    static constexpr double kLeaveAfter = 90.0;
     /// How far out from the truck an item left behind is put down, metres.
     static constexpr float kLeaveOut = 4.0f;
     /// The walk out beyond an item by the truck is given up after this, game seconds.
@@ -101,12 +98,8 @@ private:
     /// row that added none.
     int onBedAtDrop_ = 0;
     int missedDrops_ = 0;
-    /// The item the bot is after, the game seconds spent going for each item in all (going
-    /// for two in turn that keep falling off does not start either's reckoning afresh), and
-    /// the items it gave up on.
-    std::optional<std::uintptr_t> tryingFor_;
-    std::map<std::uintptr_t, double> spentOn_;
-    double lastLook_ = 0.0;
+    /// The item the bot is after and the time spent on each, and the items it gave up on.
+    ItemPatience patience_;
     int leftBehind_ = 0;
     /// Where the item in the hands that is left behind is put down.
     std::optional<engine::Vector2> leaveAt_;
