@@ -26,6 +26,7 @@ Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
 
 void CarryPhase::Begin(BotContext& bot) {
     bot.unitFront.reset();
+    area_ = bot.area;
     lot_.clear();
     looked_ = false;
     spot_.reset();
@@ -189,11 +190,14 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
         ++leftBehind_;
     }
     if (held && !lot_.count(*held)) {
-        // Out from the truck first, so that it does not lie in the way to the door.
-        if (!leaveAt_) leaveAt_ = LoadPlan::TakeFrom(truck, Vector3(player.position.x, truck.position.y, player.position.y), kLeaveOut);
-        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived && patience_.Spent() < ItemPatience::kLeaveAfter + kOutWalk) {
-            seen_ = "carrying an item it leaves behind out from the truck";
-            walker_.Step(player, LoadPlan::AroundTruck(truck, player.position, *leaveAt_), now, steps);
+        // Back into its unit, where it is in no one's way: the truck stops at the same place by
+        // the gate each time, and what was left beside it piled up in the way to its door.
+        if (!leaveAt_ && unitFront_) leaveAt_ = TownLandmarks::IntoUnit(area_, *unitFront_, kPutBackIn);
+        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived &&
+            patience_.Spent() < ItemPatience::kLeaveAfter + kPutBackWalk) {
+            seen_ = "carrying an item it leaves behind back into its unit, " + Num(glm::length(*leaveAt_ - player.position)) +
+                    " m to go";
+            walker_.Step(player, WayTo(player.position, LoadPlan::AroundTruck(truck, player.position, *leaveAt_)), now, steps);
             return PhaseStatus::Going;
         }
         seen_ = "putting down an item it leaves behind";

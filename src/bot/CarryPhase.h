@@ -44,8 +44,10 @@ public:
     static constexpr float kCloseEnough = 1.5f;
     /// An item lying by the truck is taken from this far out from it, metres.
     static constexpr float kTakeFrom = 2.5f;
-    /// How far out from the truck an item left behind is put down, metres.
-    static constexpr float kLeaveOut = 4.0f;
+    /// How far into its unit, past the door, an item left behind is put down, metres.
+    static constexpr float kPutBackIn = 2.0f;
+    /// The walk back into the unit with it is given up after this, game seconds.
+    static constexpr double kPutBackWalk = 30.0;
     /// The walk out beyond an item by the truck is given up after this, game seconds.
     static constexpr double kOutWalk = 10.0;
     /// A tap on the hand that took nothing is tried again after this, game seconds.
@@ -103,6 +105,8 @@ private:
     int leftBehind_ = 0;
     /// Where the item in the hands that is left behind is put down.
     std::optional<engine::Vector2> leaveAt_;
+    /// The area of the unit won.
+    int area_ = 0;
     double begunAt_ = 0.0;
     BotWalker walker_;
     LookAim aim_;
