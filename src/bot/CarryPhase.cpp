@@ -63,7 +63,7 @@ PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     const std::vector<SeenItem> seen = BotView::Items();
     if (!looked_) {
         for (const SeenItem& item : seen)
-            if (item.glowing) lot_.insert(item.id);
+            if (item.glowing && !bot.glowingBefore.count(item.id)) lot_.insert(item.id);
         looked_ = !lot_.empty();
         seen_ = "no item glowing after the win";
         if (!looked_ && now - begunAt_ > kGlowWait) return PhaseStatus::GaveUp;

@@ -13,9 +13,10 @@
 
 namespace bidtown {
 
-/// After a won auction, carries the lot onto the truck: remembers the items that glow, walks
-/// up to the nearest one not on the bed, aims at it and presses the hand, walks beside the bed,
-/// aims so the item hangs over a free spot and presses drop, until every item lies on the bed.
+/// After a won auction, carries the lot onto the truck: remembers the items that glow (and did
+/// not before the auction), walks up to the nearest one not on the bed, aims at it and presses
+/// the hand, walks beside the bed, aims so the item hangs over a free spot and presses drop,
+/// until every item lies on the bed.
 /// Skipped after a lost auction.
 class CarryPhase : public BotPhase {
 public:
@@ -69,7 +70,7 @@ private:
     /// The lot's items among those in view.
     std::vector<SeenItem> Lot(const std::vector<SeenItem>& seen) const;
 
-    /// The items that glowed after the win: the lot.
+    /// The items that glowed after the win and not before it: the lot.
     std::set<std::uintptr_t> lot_;
     bool looked_ = false;
     /// The bed spot chosen for the item in the hands.
