@@ -85,10 +85,11 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
         const std::optional<TruckFrame> body = BotView::TruckBody();
         if (body && now - closestAt_ > kOtherWay) {
             // Something lies in the way round this end (an item left by the truck): the other end.
+            // The walker starts afresh only if that moves its target: far from the truck the way
+            // is the same, and its side-steps must grow to back-outs to get clear of what blocks.
             end_ = -(end_ != 0 ? end_ : LoadPlan::NearerEnd(*body, player->position, standAt));
             closest_ = 1e9f;
             closestAt_ = now;
-            walker_.Reset();
         }
         Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_) : standAt;
         if (viaFront_ && bot.unitFront) {
