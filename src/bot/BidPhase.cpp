@@ -12,7 +12,10 @@ std::string Amount(std::optional<float> v) { return v ? engine::NumberText::Form
 
 }  // namespace
 
-void BidPhase::Begin(BotContext&) {
+void BidPhase::Begin(BotContext& bot) {
+    bot.glowingBefore.clear();
+    for (const SeenItem& item : BotView::Items())
+        if (item.glowing) bot.glowingBefore.insert(item.id);
     cash_.reset();
     limit_.reset();
     myBid_.reset();

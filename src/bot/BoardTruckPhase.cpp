@@ -1,5 +1,6 @@
 #include "src/bot/BoardTruckPhase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/NumberText.h"
@@ -32,6 +33,7 @@ void BoardTruckPhase::Begin(BotContext& bot) {
     pressed_ = false;
     walker_.Reset();
     end_ = 0;
+    turns_ = 0;
     viaFront_ = toShop_ && bot.unitFront.has_value();
     closest_ = 1e9f;
     closestAt_ = engine::Time::time();
@@ -83,14 +85,27 @@ PhaseStatus BoardTruckPhase::Act(BotContext& bot, BotSteps& steps) {
             closestAt_ = now;
         }
         const std::optional<TruckFrame> body = BotView::TruckBody();
-        if (body && now - closestAt_ > kOtherWay) {
-            // Something lies in the way round this end (an item left by the truck): the other end.
+        // Held up within reach of the door on its side (things lying by the truck keep the
+        // player from the stand-off): it faces the door from there a moment; its button may come.
+        const double stalled = now - closestAt_;
+        if (body && LoadPlan::SideOf(*body, player->position) == LoadPlan::SideOf(*body, *door) &&
+            glm::length(*door - player->position) < kTryReach && stalled > kTryAfter && stalled < kTryAfter + kTryFor) {
+            seen_ += ", facing the door from there";
+            if (std::fabs(facing) > kFacing) Turn(facing, player->heading, steps);
+            return PhaseStatus::Going;
+        }
+        if (body && stalled > kOtherWay) {
+            // Something lies in the way round this end (an item left by the truck): the other end,
+            // and after both a wider way round. The walker starts afresh only if that moves its
+            // target: far from the truck the way is the same, and its side-steps must grow to
+            // back-outs to get clear of what blocks.
             end_ = -(end_ != 0 ? end_ : LoadPlan::NearerEnd(*body, player->position, standAt));
+            ++turns_;
             closest_ = 1e9f;
             closestAt_ = now;
-            walker_.Reset();
         }
-        Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_) : standAt;
+        const float berth = kBerth * static_cast<float>(std::min(turns_ / 2, kWiderBerths));
+        Vector2 next = body ? LoadPlan::AroundTruck(*body, player->position, standAt, end_, berth) : standAt;
         if (viaFront_ && bot.unitFront) {
             // Passed it, or by the truck already (the carry ended there): on to the door.
             const float toFront = glm::length(*bot.unitFront - player->position);

@@ -26,6 +26,15 @@ public:
     /// Getting no closer to the door for this long, the bot goes round the truck the other way,
     /// game seconds.
     static constexpr double kOtherWay = 6.0;
+    /// Held up this close to the door (ground), the bot faces it from there after kTryAfter
+    /// without headway, for kTryFor, before it goes on round, metres and game seconds.
+    static constexpr float kTryReach = 2.6f;
+    static constexpr double kTryAfter = 2.0;
+    static constexpr double kTryFor = 3.0;
+    /// Each time both ends have been tried, the way round goes this much wider, metres, up to
+    /// kWiderBerths times.
+    static constexpr float kBerth = 1.2f;
+    static constexpr int kWiderBerths = 2;
     /// Closer to the chosen area's gate than this, the bot walks, metres.
     static constexpr float kWalkingDistance = 40.0f;
 
@@ -40,6 +49,8 @@ private:
     bool viaFront_ = false;
     /// The end of the truck to go round (0 the nearer), and the headway made toward the door so far.
     int end_ = 0;
+    /// How many times it has turned to the other end.
+    int turns_ = 0;
     float closest_ = 1e9f;
     double closestAt_ = 0.0;
     /// Degrees the last drag turned per pixel, measured; a first guess until then.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "engine/core/Math.h"
 
@@ -32,6 +34,9 @@ struct BotContext {
     /// Where the won auction was held, in front of its unit's door (ground x, z): a walk out of
     /// the unit passes there, not into the door's piers.
     std::optional<engine::Vector2> unitFront;
+    /// The items that glowed before the auction: left behind or fallen off earlier, they glow
+    /// again where they lie, and are not of the lot the auction may win.
+    std::set<std::uintptr_t> glowingBefore;
     TutorialRun tutorial = TutorialRun::Unknown;
     int auctions = 0;
     int won = 0;

@@ -26,6 +26,7 @@ Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
 
 void CarryPhase::Begin(BotContext& bot) {
     bot.unitFront.reset();
+    area_ = bot.area;
     lot_.clear();
     looked_ = false;
     spot_.reset();
@@ -36,9 +37,7 @@ void CarryPhase::Begin(BotContext& bot) {
     droppedAt_ = -100.0;
     onBedAtDrop_ = 0;
     missedDrops_ = 0;
-    tryingFor_.reset();
-    spentOn_.clear();
-    lastLook_ = engine::Time::time();
+    patience_.Reset(engine::Time::time());
     leaveAt_.reset();
     leftBehind_ = 0;
     begunAt_ = engine::Time::time();
@@ -60,12 +59,11 @@ std::vector<SeenItem> CarryPhase::Lot(const std::vector<SeenItem>& seen) const {
 PhaseStatus CarryPhase::Act(BotContext& bot, BotSteps& steps) {
     if (!bot.lastWon) return PhaseStatus::Done;
     const double now = engine::Time::time();
-    if (tryingFor_) spentOn_[*tryingFor_] += now - lastLook_;
-    lastLook_ = now;
+    patience_.Look(now);
     const std::vector<SeenItem> seen = BotView::Items();
     if (!looked_) {
         for (const SeenItem& item : seen)
-            if (item.glowing) lot_.insert(item.id);
+            if (item.glowing && !bot.glowingBefore.count(item.id)) lot_.insert(item.id);
         looked_ = !lot_.empty();
         seen_ = "no item glowing after the win";
         if (!looked_ && now - begunAt_ > kGlowWait) return PhaseStatus::GaveUp;
@@ -123,10 +121,8 @@ PhaseStatus CarryPhase::Take(const SeenItem& item, const TruckFrame& truck, cons
     const float away = glm::length(Ground(item.centre) - player.position);
     const double now = engine::Time::time();
     seen_ += ", the next " + Num(away) + " m away";
-    if (tryingFor_ != item.id) {
-        tryingFor_ = item.id;
-        leaveAt_.reset();
-    } else if (spentOn_[item.id] > kLeaveAfter) {
+    if (patience_.Current() != item.id) leaveAt_.reset();
+    if (patience_.GoFor(item.id)) {
         // It will not go onto the bed (it keeps falling off, or cannot be got at): the rest of
         // the lot is sold without it.
         lot_.erase(item.id);
@@ -187,17 +183,21 @@ PhaseStatus CarryPhase::Drop(const std::vector<SeenItem>& lot, const TruckFrame&
     outFor_.reset();
     if (!hold_) hold_ = BotView::HeldDistance();
     const double now = engine::Time::time();
-    if (tryingFor_ && spentOn_[*tryingFor_] > kLeaveAfter && lot_.count(*tryingFor_)) {
+    const std::optional<std::uintptr_t> held = patience_.Current();
+    if (held && patience_.Spent() > ItemPatience::kLeaveAfter && lot_.count(*held)) {
         // No way to the bed with it: it goes down here, and the rest of the lot is sold without it.
-        lot_.erase(*tryingFor_);
+        lot_.erase(*held);
         ++leftBehind_;
     }
-    if (tryingFor_ && !lot_.count(*tryingFor_)) {
-        // Out from the truck first, so that it does not lie in the way to the door.
-        if (!leaveAt_) leaveAt_ = LoadPlan::TakeFrom(truck, Vector3(player.position.x, truck.position.y, player.position.y), kLeaveOut);
-        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived && spentOn_[*tryingFor_] < kLeaveAfter + kOutWalk) {
-            seen_ = "carrying an item it leaves behind out from the truck";
-            walker_.Step(player, LoadPlan::AroundTruck(truck, player.position, *leaveAt_), now, steps);
+    if (held && !lot_.count(*held)) {
+        // Back into its unit, where it is in no one's way: the truck stops at the same place by
+        // the gate each time, and what was left beside it piled up in the way to its door.
+        if (!leaveAt_ && unitFront_) leaveAt_ = TownLandmarks::IntoUnit(area_, *unitFront_, kPutBackIn);
+        if (leaveAt_ && glm::length(*leaveAt_ - player.position) > kArrived &&
+            patience_.Spent() < ItemPatience::kLeaveAfter + kPutBackWalk) {
+            seen_ = "carrying an item it leaves behind back into its unit, " + Num(glm::length(*leaveAt_ - player.position)) +
+                    " m to go";
+            walker_.Step(player, WayTo(player.position, LoadPlan::AroundTruck(truck, player.position, *leaveAt_)), now, steps);
             return PhaseStatus::Going;
         }
         seen_ = "putting down an item it leaves behind";

@@ -1,21 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 
 #include "engine/core/Math.h"
 #include "src/bot/BotPhase.h"
 #include "src/bot/BotWalker.h"
+#include "src/bot/ItemPatience.h"
 #include "src/bot/LoadPlan.h"
 #include "src/bot/LookAim.h"
 
 namespace bidtown {
 
-/// After a won auction, carries the lot onto the truck: remembers the items that glow, walks
-/// up to the nearest one not on the bed, aims at it and presses the hand, walks beside the bed,
-/// aims so the item hangs over a free spot and presses drop, until every item lies on the bed.
+/// After a won auction, carries the lot onto the truck: remembers the items that glow (and did
+/// not before the auction), walks up to the nearest one not on the bed, aims at it and presses
+/// the hand, walks beside the bed, aims so the item hangs over a free spot and presses drop,
+/// until every item lies on the bed.
 /// Skipped after a lost auction.
 class CarryPhase : public BotPhase {
 public:
@@ -24,7 +25,7 @@ public:
     PhaseStatus Act(BotContext& bot, BotSteps& steps) override;
     std::string Seen() const override { return seen_; }
     /// Each item left behind had its own time spent on it, which the rest of the lot keeps.
-    double Patience() const override { return 420.0 + kLeaveAfter * leftBehind_; }
+    double Patience() const override { return 420.0 + ItemPatience::kLeaveAfter * leftBehind_; }
 
     /// The bot aims at an item from this far away (ground), metres; the hand reaches 8. Where
     /// the hand is not offered (something in between), it walks closer.
@@ -44,11 +45,10 @@ public:
     static constexpr float kCloseEnough = 1.5f;
     /// An item lying by the truck is taken from this far out from it, metres.
     static constexpr float kTakeFrom = 2.5f;
-    /// An item not on the bed after this long in all of going for it (taking it, dropping it,
-    /// taking it again) is left where it lies, game seconds.
-    static constexpr double kLeaveAfter = 90.0;
-    /// How far out from the truck an item left behind is put down, metres.
-    static constexpr float kLeaveOut = 4.0f;
+    /// How far into its unit, past the door, an item left behind is put down, metres.
+    static constexpr float kPutBackIn = 2.0f;
+    /// The walk back into the unit with it is given up after this, game seconds.
+    static constexpr double kPutBackWalk = 30.0;
     /// The walk out beyond an item by the truck is given up after this, game seconds.
     static constexpr double kOutWalk = 10.0;
     /// A tap on the hand that took nothing is tried again after this, game seconds.
@@ -70,7 +70,7 @@ private:
     /// The lot's items among those in view.
     std::vector<SeenItem> Lot(const std::vector<SeenItem>& seen) const;
 
-    /// The items that glowed after the win: the lot.
+    /// The items that glowed after the win and not before it: the lot.
     std::set<std::uintptr_t> lot_;
     bool looked_ = false;
     /// The bed spot chosen for the item in the hands.
@@ -101,15 +101,13 @@ private:
     /// row that added none.
     int onBedAtDrop_ = 0;
     int missedDrops_ = 0;
-    /// The item the bot is after, the game seconds spent going for each item in all (going
-    /// for two in turn that keep falling off does not start either's reckoning afresh), and
-    /// the items it gave up on.
-    std::optional<std::uintptr_t> tryingFor_;
-    std::map<std::uintptr_t, double> spentOn_;
-    double lastLook_ = 0.0;
+    /// The item the bot is after and the time spent on each, and the items it gave up on.
+    ItemPatience patience_;
     int leftBehind_ = 0;
     /// Where the item in the hands that is left behind is put down.
     std::optional<engine::Vector2> leaveAt_;
+    /// The area of the unit won.
+    int area_ = 0;
     double begunAt_ = 0.0;
     BotWalker walker_;
     LookAim aim_;

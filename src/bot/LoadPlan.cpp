@@ -90,27 +90,29 @@ bool LoadPlan::CanDropFrom(Vector2 spot, const TruckFrame& truck, Vector3 eye, f
     return across >= hold * std::cos(glm::radians(45.0f)) && across <= hold * std::cos(glm::radians(15.0f));
 }
 
-Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to, int end) {
+Vector2 LoadPlan::AroundTruck(const TruckFrame& truck, Vector2 from, Vector2 to, int end, float berth) {
     const Vector3 a = truck.ToTruck(Vector3(from.x, truck.position.y, from.y));
     const Vector3 b = truck.ToTruck(Vector3(to.x, truck.position.y, to.y));
     const float toSide = b.x < 0.0f ? -1.0f : 1.0f;
+    const float cornerX = kCornerX + berth;
+    const float cornerZ = kCornerZ + berth;
     // Behind or before the truck, within its width, bound for a place alongside it: round the
     // corner on that place's side first, not through the truck's end; bound round the other
     // end, by the corner on this side.
-    const bool offEnd = std::fabs(a.z) > kCornerZ - 0.4f && std::fabs(a.x) < kCornerX - 0.2f;
+    const bool offEnd = std::fabs(a.z) > kCornerZ - 0.4f && std::fabs(a.x) < cornerX - 0.2f;
     if (offEnd && std::fabs(b.z) < kCornerZ) {
         const float atEnd = a.z > 0.0f ? 1.0f : -1.0f;
         const bool otherEnd = end != 0 && static_cast<float>(end) != atEnd;
-        return Ground(truck.ToWorld(Vector3((otherEnd ? -toSide : toSide) * kCornerX, 0.0f, atEnd * kCornerZ)));
+        return Ground(truck.ToWorld(Vector3((otherEnd ? -toSide : toSide) * cornerX, 0.0f, atEnd * cornerZ)));
     }
     // On the same side, or still well off the truck (the way may bend round something else
     // first, and the end to go round is best judged close up): straight on.
-    if ((a.x < 0.0f) == (b.x < 0.0f) || std::fabs(a.x) > kCornerX + kNear) return to;
-    const float endZ = static_cast<float>(end != 0 ? end : NearerEnd(truck, from, to)) * kCornerZ;
+    if ((a.x < 0.0f) == (b.x < 0.0f) || std::fabs(a.x) > cornerX + kNear) return to;
+    const float endZ = static_cast<float>(end != 0 ? end : NearerEnd(truck, from, to)) * cornerZ;
     const float side = a.x < 0.0f ? -1.0f : 1.0f;
     // Along this side to the end, then across it to the other side's corner.
-    const bool pastEnd = std::fabs(a.z) > kCornerZ - 0.4f && a.z * endZ > 0.0f;
-    return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * kCornerX, 0.0f, endZ)));
+    const bool pastEnd = std::fabs(a.z) > cornerZ - 0.4f && a.z * endZ > 0.0f;
+    return Ground(truck.ToWorld(Vector3((pastEnd ? -side : side) * cornerX, 0.0f, endZ)));
 }
 
 int LoadPlan::NearerEnd(const TruckFrame& truck, Vector2 from, Vector2 to) {

@@ -58,8 +58,10 @@ public:
     /// behind or before the truck to beside it, by the corner on that side; else straight to `to`.
     /// `end` (1 the front, -1 the back, 0 the nearer) picks the end to go round: from off the
     /// other end, by the corner on this side and on along it. The way a walker takes when the
-    /// near way is blocked (an item lying there).
-    static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to, int end = 0);
+    /// near way is blocked (an item lying there). `berth` puts the corners that much further
+    /// out from the truck, metres, for when things lie by them.
+    static engine::Vector2 AroundTruck(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to, int end = 0,
+                                       float berth = 0.0f);
     /// The end AroundTruck goes round from `from` to `to` when left to choose: 1 the front, -1 the back.
     static int NearerEnd(const TruckFrame& truck, engine::Vector2 from, engine::Vector2 to);
     /// Where to stand to take an item that lies by the truck (ground x, z): `distance` out from

@@ -87,7 +87,9 @@ PhaseStatus SellPhase::Sell(BotSteps& steps) {
     const std::vector<std::string> rows = BotView::Rows("itemSellingPanelList", "SellRow");
     seen_ = "the selling panel, " + std::to_string(rows.size()) + " rows";
     for (const std::string& row : rows) {
-        const std::string button = row + "/itemSellBtn";
+        // The first shown of the row's name: two items alike on the truck give two rows of
+        // one name, and a name that fits two buttons presses neither.
+        const std::string button = row + "/itemSellBtn#1";
         if (!BotView::Pressable(button)) continue;
         steps.Add("tap " + button);
         return PhaseStatus::Going;

@@ -34,6 +34,15 @@ int BehindRow(const AreaGate& gate, engine::Vector2 p) {
 
 }  // namespace
 
+engine::Vector2 TownLandmarks::IntoUnit(int area, engine::Vector2 front, float depth) {
+    // The units face the lane from the gate across it, so a unit's inside lies away from the
+    // lane's middle.
+    const AreaGate gate = Gate(area);
+    const engine::Vector2 across(gate.inward.y, -gate.inward.x);
+    const float side = glm::dot(front - gate.position, across) < 0.0f ? -1.0f : 1.0f;
+    return front + across * side * depth;
+}
+
 engine::Vector2 TownLandmarks::NextOnFoot(engine::Vector2 from, engine::Vector2 to) {
     for (int area = 0; area < kAreas; ++area) {
         if (!InsideArea(area, from)) continue;

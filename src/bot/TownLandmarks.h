@@ -30,6 +30,10 @@ public:
     /// their gates.
     static engine::Vector2 NextOnFoot(engine::Vector2 from, engine::Vector2 to);
 
+    /// A point `depth` metres into the unit whose door `front` (a point before it) is at, in
+    /// `area`: across the lane from the door, on the side of the lane the door is on.
+    static engine::Vector2 IntoUnit(int area, engine::Vector2 front, float depth);
+
     static constexpr int kAreas = 3;
     /// The units stand in a row either side of the lane from the gate, their backs this far out
     /// from the lane's middle, the first this far in from the gate, metres.

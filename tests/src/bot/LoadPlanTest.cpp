@@ -128,6 +128,18 @@ TEST(LoadPlanTest, TheWayToTheTrucksOtherSideGoesRoundItsNearerEndOrTheFarOneWhe
         const Vector2 next = local(LoadPlan::AroundTruck(kTruck, world(row.from), world(row.to), 1));
         EXPECT_NEAR(glm::length(next - row.next), 0.0f, 1e-3f) << "the other way from " << row.from.x << " " << row.from.y;
     }
+    // Things lying by the corners: the same ways, a berth wider.
+    const float b = 1.2f;
+    const Row wider[] = {
+        {{0.5f, 3.2f}, {-2.3f, 0.7f}, {-x - b, z + b}},  // in front of the bonnet: out to its wider corner
+        {{-x - b, z + b}, {-2.3f, 0.7f}, {-2.3f, 0.7f}},  // there: in to the door
+        {{-2, -1}, {2, -1.5f}, {-x - b, -z - b}},          // left to right: to the tailgate's wider corner
+        {{-x - b, -z - b}, {2, -1.5f}, {x + b, -z - b}},   // then across
+    };
+    for (const Row& row : wider) {
+        const Vector2 next = local(LoadPlan::AroundTruck(kTruck, world(row.from), world(row.to), 0, b));
+        EXPECT_NEAR(glm::length(next - row.next), 0.0f, 1e-3f) << "wider from " << row.from.x << " " << row.from.y;
+    }
 }
 
 TEST(LoadPlanTest, AnItemByTheTruckIsTakenFromOutBeyondItAndOneWellClearFromAnywhere) {

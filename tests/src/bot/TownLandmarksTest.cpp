@@ -45,3 +45,22 @@ TEST(TownLandmarksTest, OnFootTheWayInOrOutOfAnAreaGoesThroughItsGate) {
         EXPECT_NEAR(next.y, r.next.y, 1e-3f) << r.name;
     }
 }
+
+TEST(TownLandmarksTest, IntoAUnitIsAwayFromTheLaneOnItsDoorsSide) {
+    struct Row {
+        int area;
+        Vector2 front, into;
+    };
+    // The lanes run north from the gates: the left row's units lie west of the lane, the right's east.
+    const Row rows[] = {
+        {1, {-63.9f, 316.9f}, {-65.9f, 316.9f}},
+        {1, {-56, 320}, {-54, 320}},
+        {0, {57, 170}, {55, 170}},
+        {2, {99, 490}, {101, 490}},
+    };
+    for (const Row& r : rows) {
+        const Vector2 into = TownLandmarks::IntoUnit(r.area, r.front, 2.0f);
+        EXPECT_NEAR(into.x, r.into.x, 1e-3f) << r.area << " " << r.front.x;
+        EXPECT_NEAR(into.y, r.into.y, 1e-3f) << r.area << " " << r.front.x;
+    }
+}
