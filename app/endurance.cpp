@@ -215,12 +215,12 @@ int main(int argc, char** argv) {
     std::string out;
     int auctions = 200;
     int baseline = 20;
-    std::uint64_t seed = 5;
+    std::uint64_t seed = 15;
     double growth = 0.05;
     // heaptrack put the standing items' share of the heap (their copies of the templates, their
-    // physics bodies and glow materials) at about 480 bytes an object over auctions 20 to 130;
-    // a little under that, so that what grows with them beyond that still shows.
-    double itemObjectBytes = 400.0;
+    // physics bodies and contacts, their glow materials) at 480 to 520 bytes an object from
+    // auction 20 to 130 or 190; a little under that, so that what grows with them beyond it shows.
+    double itemObjectBytes = 450.0;
     std::string census;
     bool noTeardown = false;
     app.add_option("--data-dir", dir, "Data folder (its store should be past the tutorial, with cash)")->required();
