@@ -76,7 +76,11 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot || !Playable(*this)) return;
-    oneShotEnds_.push_back(Time::unscaledTime() + oneShot->length());
+    // A source may play thousands of one-shots (steps, ticks) in a session: keep only those
+    // still sounding.
+    const double now = Time::unscaledTime();
+    std::erase_if(oneShotEnds_, [now](double end) { return end <= now; });
+    oneShotEnds_.push_back(now + oneShot->length());
     Audio::backend().PlayOneShot(*this, *oneShot, std::max(0.0f, volumeScale));
 }
 

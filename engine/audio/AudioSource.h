@@ -47,6 +47,9 @@ public:
     void Stop();
     /// The main clip or a one-shot is still sounding.
     bool isPlaying() const;
+    /// One-shots whose end it keeps for isPlaying: those still sounding, and any that ended
+    /// since the last one started.
+    std::size_t keptOneShots() const { return oneShotEnds_.size(); }
     /// Seconds into the main clip (wrapped when looping); 0 when it does not play.
     float time() const;
 

@@ -14,7 +14,12 @@ std::vector<PictureRequests::Request>& Pending() {
 void PictureRequests::Add(const std::string& sprite, GameObject* model) {
     if (sprite.empty() || !model) return;
     SpriteLibrary::Register(sprite, Vector2(static_cast<float>(kPixels)));
-    Pending().push_back({sprite, Ref<GameObject>(model)});
+    // Headless nothing takes them: keep the latest request of each sprite (it would draw over
+    // the earlier ones anyway) and none of a model that is gone, so they stay as few as the
+    // pictures however long the run.
+    auto& pending = Pending();
+    std::erase_if(pending, [&sprite](const Request& r) { return r.sprite == sprite || !r.model; });
+    pending.push_back({sprite, Ref<GameObject>(model)});
 }
 
 std::vector<PictureRequests::Request> PictureRequests::Take() {

@@ -19,7 +19,8 @@ public:
         std::string sprite;
         Ref<GameObject> model;
     };
-    /// Asks for `model` drawn as the sprite `sprite` (a later request of the same name redraws it).
+    /// Asks for `model` drawn as the sprite `sprite`. A later request of the same name replaces
+    /// one not yet taken (and redraws it once taken).
     static void Add(const std::string& sprite, GameObject* model);
     /// Hands over what was asked since the last call.
     static std::vector<Request> Take();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 
@@ -23,6 +24,13 @@ void AuctionGroup::RemoveItem() {
     // the first item would only remove a sub-container when that item is nested.)
     Destroy(gameObject());
     auctionItems.clear();
+}
+
+void AuctionGroup::TakeOut(Transform& item, Transform* parent) {
+    Transform* from = item.parent();
+    AuctionGroup* lot = from ? from->gameObject()->GetComponentInParent<AuctionGroup>() : nullptr;
+    item.SetParent(parent);
+    if (lot && !lot->gameObject()->GetComponentInChildren<AuctionItem>(true)) Destroy(lot->gameObject());
 }
 
 }  // namespace bidtown

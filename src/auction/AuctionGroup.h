@@ -25,6 +25,10 @@ public:
     void RemoveItem(AuctionItem* item);
     /// Destroys the whole lot (its root object, with every item) and empties the list.
     void RemoveItem();
+    /// Moves an item's object under `parent` (null: the scene's root), keeping where it is in
+    /// the world. The lot it leaves goes once no item is left in it: an emptied lot would
+    /// otherwise stand in its unit for the rest of the session.
+    static void TakeOut(engine::Transform& item, engine::Transform* parent);
 
 private:
     std::vector<engine::Ref<AuctionItem>> auctionItems;

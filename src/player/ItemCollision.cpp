@@ -8,6 +8,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
+#include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionItem.h"
 #include "src/core/GameTags.h"
 #include "src/game/GameManager.h"
@@ -76,7 +77,7 @@ void ItemCollision::LoadIntoVehicle() {
     Log::Info("add fixing joint");
     Invoke(&ItemCollision::SetItemRBJoint, kJointDelay);
     GameManager* director = GameManager::Instance();
-    if (director && director->itemsInTruckHolder) transform()->SetParent(director->itemsInTruckHolder.Get());
+    if (director && director->itemsInTruckHolder) AuctionGroup::TakeOut(*transform(), director->itemsInTruckHolder.Get());
     if (InventoryManager* inventory = Inventory()) inventory->AddItems(auctionItem.Get());
     ReportLoad();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "src/audio/SoundManager.h"
+#include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionItem.h"
 #include "src/auction/TurnManager.h"
 #include "src/core/GameLayers.h"
@@ -237,7 +238,7 @@ void PlayerItemInteraction::PickupItem() {
     }
     SetSolid(heldItem.Get(), false);
     Transform* t = heldItem->transform();
-    if (playerCamPos) t->SetParent(playerCamPos->transform());
+    if (playerCamPos) AuctionGroup::TakeOut(*t, playerCamPos->transform());
     auto* pose = heldItem->GetComponent<ItemCollision>();
     itemHoldDistance = pose && pose->OverrideItmePos() ? kCloseHoldDistance : itemHoldDistanceSerializedValue;
     t->SetLocalPosition(Vector3(0.0f, pose ? pose->ItemPickedUpPosition().y : 0.0f, itemHoldDistance));

@@ -230,6 +230,24 @@ TEST_F(AudioTest, SourcesPlayByClipLengthOnRealTime) {
     EXPECT_FALSE(source->isPlaying()) << "no clip, nothing plays";
 }
 
+TEST_F(AudioTest, OneShotsThatEndedAreForgottenAndThoseSoundingStillCount) {
+    auto* source = GameObject::Create("Steps")->AddComponent<AudioSource>();
+    const auto step = AudioClip::Create("Step", 0.01f);
+    for (int i = 0; i < 1000; ++i) {
+        source->PlayOneShot(step);
+        Frames(1);
+    }
+    EXPECT_LE(source->keptOneShots(), 1u);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->PlayOneShot(AudioClip::Create("Horn", 1.0f));
+    Seconds(0.5f);
+    source->PlayOneShot(step);
+    Frames(2);
+    EXPECT_TRUE(source->isPlaying()) << "the long one-shot still sounds after a short one ended";
+    EXPECT_EQ(source->keptOneShots(), 2u);
+}
+
 TEST_F(AudioTest, PitchIsClampedAndReachesTheBackend) {
     auto* source = GameObject::Create("Engine")->AddComponent<AudioSource>();
     source->clip = AudioClip::Create("Loop", 2.0f);

@@ -50,11 +50,13 @@ protected:
     void MakeLot() {
         lot = ItemFactory::CreateItemGroup("ItemsGroup1");
         ASSERT_NE(lot, nullptr);
+        items = lot->AuctionItems();
         lot->transform()->SetPosition(TruckT()->TransformPoint({0.0f, 0.0f, -8.0f}) * Vector3(1.0f, 0.0f, 1.0f));
         Seconds(0.5f);
     }
 
-    AuctionItem* Item(int index) const { return lot->AuctionItems()[index].Get(); }
+    /// Kept apart from the lot, which goes once its last item is taken out.
+    AuctionItem* Item(int index) const { return items[index].Get(); }
     static GameObject* Player() { return Record().player.Get(); }
     static Transform* Eye() { return Record().playerCamPos->transform(); }
     static InventoryManager& Inventory() { return *GameManager::Instance()->inventoryManager; }
@@ -110,6 +112,7 @@ protected:
     static void Press(const Ref<Button>& button) { button->onClick.Invoke(); }
 
     AuctionGroup* lot = nullptr;
+    std::vector<Ref<AuctionItem>> items;
     PlayerItemInteraction* hands = nullptr;
 };
 
@@ -180,6 +183,29 @@ TEST_F(ItemCarryingTest, CarryingHoldsTheItemInViewOnTheHeldLayerAndDroppingPuts
     }
     hands->DropItem();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "heldItem is null"));
+}
+
+TEST_F(ItemCarryingTest, TakingTheLastItemOutOfALotDestroysTheLotAndNotTheItem) {
+    const Ref<AuctionGroup> group(lot);
+    for (int i = 2; i < 6; ++i) Destroy(Item(i)->gameObject());
+    Frames(1);
+    AimAt(Item(0));
+    Press(hands->pickUpBtn);
+    Frames(1);
+    EXPECT_TRUE(group) << "a lot with an item in it stays";
+    Press(hands->dropBtn);
+    Seconds(1.0f);
+
+    AimAt(Item(1));
+    Press(hands->pickUpBtn);
+    Frames(1);
+    EXPECT_FALSE(group);
+    ASSERT_TRUE(items[1]);
+    EXPECT_EQ(Item(1)->transform()->parent(), Eye());
+    Press(hands->dropBtn);
+    Frames(1);
+    EXPECT_TRUE(items[0] && items[1]);
+    EXPECT_EQ(Item(1)->transform()->parent(), nullptr);
 }
 
 TEST_F(ItemCarryingTest, LookingDownIsLimitedWhileCarrying) {
