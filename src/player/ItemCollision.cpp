@@ -26,6 +26,8 @@ namespace {
 
 /// The tutorial's first lot is six items; the sixth on the bed moves it on.
 constexpr std::size_t kTutorialLotSize = 6;
+/// Least upward part of a contact's normal for an item to lie on the one it touches (60 degrees).
+constexpr float kOnTopNormal = 0.5f;
 
 bool IsBed(const Collider* other) { return other && other->gameObject()->CompareTag(GameTags::kVehicleUpperBase); }
 
@@ -55,22 +57,45 @@ void ItemCollision::OnTriggerEnter(Collider* other) {
     if (!IsBed(other)) return;
     if (!collidedRb)
         if (Transform* root = other->transform()->root()) collidedRb = root->gameObject()->GetComponent<Rigidbody>();
+    // Loaded already, on top of the load, and now down in the volume too: the volume takes over.
+    if (restsOnLoad_) {
+        restsOnLoad_ = false;
+        return;
+    }
     if (!PlayerHoldsAnItem()) LoadIntoVehicle();
     itemIsStillInVehicle = true;
 }
 
 void ItemCollision::OnTriggerExit(Collider* other) {
-    if (!IsBed(other)) return;
-    if (auto* joint = GetComponent<FixedJoint>()) Destroy(joint);
-    CancelInvoke(&ItemCollision::SetItemRBJoint);
-    itemIsStillInVehicle = false;
-    Invoke(&ItemCollision::ReActiveGlow, kGlowDelay);
-    if (InventoryManager* inventory = Inventory()) inventory->RemoveItems(auctionItem.Get());
+    if (IsBed(other)) LeaveVehicle();
 }
 
 void ItemCollision::OnPickedUp() {
     CancelInvoke(&ItemCollision::SetItemRBJoint);
     if (auto* joint = GetComponent<FixedJoint>()) Destroy(joint);
+    // Taken off the top of the load: it never was in the volume, so no exit will uncount it.
+    if (restsOnLoad_) {
+        restsOnLoad_ = false;
+        LeaveVehicle();
+    }
+}
+
+bool ItemCollision::IsLoaded() const { return itemIsStillInVehicle && GetComponent<FixedJoint>(); }
+
+void ItemCollision::RestOnLoad(const ItemCollision& load) {
+    if (itemIsStillInVehicle || PlayerHoldsAnItem() || (rb && rb->isKinematic) || !load.IsLoaded()) return;
+    collidedRb = load.collidedRb;
+    restsOnLoad_ = true;
+    itemIsStillInVehicle = true;
+    LoadIntoVehicle();
+}
+
+void ItemCollision::LeaveVehicle() {
+    if (auto* joint = GetComponent<FixedJoint>()) Destroy(joint);
+    CancelInvoke(&ItemCollision::SetItemRBJoint);
+    itemIsStillInVehicle = false;
+    Invoke(&ItemCollision::ReActiveGlow, kGlowDelay);
+    if (InventoryManager* inventory = Inventory()) inventory->RemoveItems(auctionItem.Get());
 }
 
 void ItemCollision::LoadIntoVehicle() {
@@ -123,6 +148,13 @@ void ItemCollision::OnCollisionEnter(const Collision& collision) {
     if (!collision.collider || !collision.collider->gameObject()->CompareTag("pickableItem") || !rb) return;
     rb->velocity = Vector3(kTouchVelocity);
     rb->angularVelocity = Vector3(0.0f);
+    // An item that comes down on top of the load stays over the bed's thin volume: it is loaded
+    // all the same, or it would ride loose on the others and slide off on the way.
+    // Only from above: one on the ground beside the truck that a loaded item overhangs or
+    // leans on stays out.
+    const bool fromAbove = !collision.contacts.empty() && collision.contacts.front().normal.y > kOnTopNormal;
+    if (const Rigidbody* other = collision.rigidbody; other && fromAbove)
+        if (const auto* load = other->GetComponent<ItemCollision>()) RestOnLoad(*load);
 }
 
 }  // namespace bidtown

@@ -66,10 +66,20 @@ public:
     void OnTriggerExit(engine::Collider* other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
+    /// In the bed and fixed to the vehicle (on its floor or on top of other loaded items).
+    bool IsLoaded() const;
+
 private:
     /// Parents, counts and (later) joints the item; guidance for the tutorial and the bar.
     void LoadIntoVehicle();
     void ReportLoad();
+    /// Loads the item when it has come to lie on `load`, a loaded item, while nobody holds one.
+    void RestOnLoad(const ItemCollision& load);
+    /// Frees, uncounts and (later) lights the item that left the bed.
+    void LeaveVehicle();
+
+    /// Loaded by lying on other loaded items, above the bed's volume rather than in it.
+    bool restsOnLoad_ = false;
 };
 
 }  // namespace bidtown

@@ -58,7 +58,9 @@ void BuildBody(Transform* t) {
 }
 
 void BuildBed(Transform* t, TruckResult& result) {
-    GameObject* floor = Solid("BedFloor", t, {0.0f, 0.3f, -1.3f}, {1.76f, 0.1f, 2.4f}, kBedLiner);
+    // Down to the chassis: a thin item dropped flat once went through a 10 cm floor into the
+    // hollow under it and was lost to the load.
+    GameObject* floor = Solid("BedFloor", t, {0.0f, 0.24f, -1.3f}, {1.76f, 0.22f, 2.4f}, kBedLiner);
     floor->SetTag(GameTags::kVehicleLowerBase);
     result.bedFloors.push_back(floor);
     // The sides reach down to the chassis and stand 30 cm over the floor, their rims well under

@@ -355,6 +355,45 @@ TEST_F(ItemCarryingTest, TheSixItemsOfTheFirstLotFitOnTheBedAndRideAlongOverTheK
     EXPECT_EQ(Inventory().GetInventoryItems()->size(), 6u);
 }
 
+TEST_F(ItemCarryingTest, AnItemLyingOnTopOfTheLoadIsLoadedRidesAlongAndLeavesTheInventoryWhenTakenOff) {
+    // The chair stands taller than the bed's volume: the microwave put on it never comes into it.
+    UseStandInPedals();
+    truck->driver = GameObject::Find("TestPedals");
+    PlaceTruck({2.5f, 0.0f, -70.0f}, Math::Forward);
+    Seconds(1.0f);
+    MakeLot();
+    AuctionItem* chair = Item(0);
+    AuctionItem* microwave = Item(4);
+    LoadOntoBed(chair, {0.0f, 0.4f, -1.3f});
+    LoadOntoBed(microwave, {0.0f, 0.4f, -1.3f});
+    const Vector3 onTop = TruckT()->InverseTransformPoint(microwave->transform()->position());
+    ASSERT_GT(onTop.y, 1.0f) << "the microwave is not on the chair";
+    ASSERT_NE(Inventory().GetInventoryItems(), nullptr);
+    EXPECT_EQ(Inventory().GetInventoryItems()->size(), 2u);
+    EXPECT_EQ(microwave->transform()->parent(), GameManager::Instance()->itemsInTruckHolder.Get());
+    ASSERT_NE(microwave->GetComponent<FixedJoint>(), nullptr);
+
+    gas->SetHeld(true);
+    for (int i = 0; i < 600 && truck->speed < 60.0f; ++i) Frames(1);
+    gas->SetHeld(false);
+    brake->SetHeld(true);
+    for (int i = 0; i < 300 && truck->speed > 1.0f; ++i) Frames(1);
+    brake->SetHeld(false);
+    EXPECT_LT(glm::length(TruckT()->InverseTransformPoint(microwave->transform()->position()) - onTop), 0.01f)
+        << "the microwave moved on the load";
+    ASSERT_EQ(Inventory().GetInventoryItems()->size(), 2u);
+
+    Seconds(1.0f);
+    AimAt(microwave);
+    ASSERT_TRUE(Shown(hands->pickUpBtn));
+    Press(hands->pickUpBtn);
+    Frames(2);
+    EXPECT_FALSE(microwave->GetComponent<ItemCollision>()->itemIsStillInVehicle);
+    EXPECT_EQ(microwave->GetComponent<FixedJoint>(), nullptr);
+    ASSERT_NE(Inventory().GetInventoryItems(), nullptr);
+    EXPECT_EQ(Inventory().GetInventoryItems()->size(), 1u) << "the microwave taken off is still counted";
+}
+
 TEST_F(ItemCarryingTest, TwoItemsThatMeetGetTheSmallFixedVelocityAndLoseTheirSpin) {
     auto* collision = Item(0)->GetComponent<ItemCollision>();
     auto* body = Item(0)->GetComponent<Rigidbody>();
