@@ -43,6 +43,10 @@ public:
         auctionAreaNumber = area;
         auctionUnitNumber = unit;
     }
+    /// Whether its unit has been auctioned again since: the unit's record then names the newer
+    /// lot, whose twin of this item a recorded sale would mark sold.
+    bool UnitAuctionedAgain() const { return unitAuctionedAgain; }
+    void SetUnitAuctionedAgain() { unitAuctionedAgain = true; }
 
     /// Publishes the item's template values; every concrete item overrides it.
     virtual void SetItemData();
@@ -71,6 +75,7 @@ protected:
     bool isItemSold = false;
     int auctionAreaNumber = -1;
     int auctionUnitNumber = -1;
+    bool unitAuctionedAgain = false;
 };
 
 }  // namespace bidtown

@@ -174,6 +174,15 @@ const std::vector<int>& AuctionLifecycle::GetAvailableAuctionUnitNumbers(Auction
     return manager.availableIndexes;
 }
 
+void AuctionLifecycle::LetGoOfEarlierItems(const AuctionManager& manager, int area, int unit) {
+    const AuctionGroup* lot = manager.auctionGroup.Get();
+    for (AuctionItem* item : FindObjectsOfType<AuctionItem>()) {
+        if (item->AuctionAreaNumber() != area || item->AuctionUnitNumber() != unit) continue;
+        if (lot && item->gameObject()->GetComponentInParent<AuctionGroup>() == lot) continue;
+        item->SetUnitAuctionedAgain();
+    }
+}
+
 int AuctionLifecycle::FirstEmptyUnit(const AuctionManager& manager, int area) {
     for (int i = 0; i < UnitCount(manager, area); ++i) {
         Transform* place = SpawnPoint(manager, area, i);

@@ -33,6 +33,9 @@ public:
     /// next frame, once the turn cycle has recorded it among the ended units.
     static void RecordOutcome(AuctionManager& manager, const std::vector<Bidder*>& bidders);
     static void SaveLostUnit(AuctionManager& manager);
+    /// At an auction's end: the items of earlier lots of that unit still standing in the town
+    /// (taken out and left, or on the truck) no longer belong to its record.
+    static void LetGoOfEarlierItems(const AuctionManager& manager, int area, int unit);
     static void OnItemSellButtonClicked(AuctionManager& manager, AuctionItem* item, engine::GameObject* itemSellingPanelClone,
                                         ItemSellingPanelUI* itemSellingPanelUI);
 

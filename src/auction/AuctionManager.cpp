@@ -34,6 +34,8 @@ void AuctionManager::SetBidWinner(const std::vector<engine::Ref<Bidder>>& bidder
 
 void AuctionManager::SaveLostUnit() { AuctionLifecycle::SaveLostUnit(*this); }
 
+void AuctionManager::LetGoOfEarlierItems(int area, int unit) const { AuctionLifecycle::LetGoOfEarlierItems(*this, area, unit); }
+
 void AuctionManager::ItemSellCommand(AuctionItem* item, InventoryManager* inventory) {
     SellItemCommand(item, inventory).Execute();
 }

@@ -93,6 +93,8 @@ public:
                                  ItemSellingPanelUI* itemSellingPanelUI);
     /// Moves the settled auction's unit (lostArea, lostUnit) to the save file's lost units.
     void SaveLostUnit();
+    /// See AuctionLifecycle::LetGoOfEarlierItems.
+    void LetGoOfEarlierItems(int area, int unit) const;
 
     /// The area and unit of an auction the player lost, until SaveLostUnit records them; -1 if none.
     int lostArea = -1;

@@ -222,6 +222,7 @@ void TurnManager::EndAuction() {
     if (save) {
         const int unit = director ? director->currentAuctionUnitNumber : 0;
         save->SaveAuctionData(area, unit, itemGroup, true);
+        if (auctionManager) auctionManager->LetGoOfEarlierItems(area, unit);
         // A lost unit moves on to the lost ones in the same write, not a frame later.
         if (auctionManager) auctionManager->SaveLostUnit();
         // What the end took, not what was bid: a payment the cash could not cover, or XP past

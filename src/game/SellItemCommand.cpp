@@ -37,7 +37,9 @@ void SellItemCommand::Sell(AuctionItem& sold) {
     if (lot) lot->RemoveItem(&sold);
     else Destroy(sold.gameObject());
     sold.SetIsItemSold(true);
-    if (AuctionDataManager* save = AuctionDataManager::Instance())
+    // An item whose unit was auctioned again belongs to no record any more.
+    AuctionDataManager* save = AuctionDataManager::Instance();
+    if (save && !sold.UnitAuctionedAgain())
         save->SaveAuctionItemData(sold.ItemID(), true, sold.AuctionAreaNumber(), sold.AuctionUnitNumber());
     Log::Info("not in tween Item Sold: " + sold.ItemName());
 }

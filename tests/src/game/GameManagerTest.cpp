@@ -9,10 +9,13 @@
 #include "engine/time/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "src/auction/AuctionGroup.h"
 #include "src/auction/AuctionItem.h"
 #include "src/auction/PlaceBidOnGroupCommand.h"
 #include "src/game/AuctionAreas.h"
 #include "src/game/AuctionDataFormat.h"
+#include "src/game/InventoryManager.h"
+#include "src/game/SellItemCommand.h"
 #include "DirectorFixture.h"
 
 using namespace bidtown;
@@ -441,4 +444,41 @@ TEST_F(DirectorTest, WithEveryUnitUsedAnEmptyUnitIsPreferred) {
     AuctionDataManager::Instance()->SaveAuctionItemData(2 * 100 + 2, false);
     Restart();
     EXPECT_EQ(auction->GetAuctioUnitNumber(0), 0) << "with no empty unit, unit 0 as before";
+}
+
+TEST_F(DirectorTest, AnItemLeftFromAUnitAuctionedAgainSellsWithoutMarkingTheNewLotsTwinSold) {
+    RegisterGroups();
+    Store(1000, 0);
+    MakeTown();
+    auto* save = AuctionDataManager::Instance();
+    for (int unit = 0; unit < kUnits; ++unit) save->SaveAuctionData(0, unit, 2, true);
+    save->SaveAuctionItemData(2 * 100 + 1, true, 0, 1);  // unit 1's crate sold
+    PrefManager::SetAuctionArea1WonUnitNumbers(kUnits);
+    Restart();
+    auto lampIn = [&](int unit) -> AuctionItem* {
+        for (AuctionItem* item : LotPlace(0, unit)->gameObject()->GetComponentsInChildren<AuctionItem>())
+            if (item->ItemID() == 2 * 100 + 2) return item;
+        return nullptr;
+    };
+    // Unit 1's lamp is taken out and left lying, so unit 1 is the one auctioned again.
+    AuctionItem* oldLamp = lampIn(1);
+    ASSERT_NE(oldLamp, nullptr);
+    AuctionGroup::TakeOut(*oldLamp->transform(), nullptr);
+    Frames(1);
+    PrefManager::SetUsedItemGroupNumber(1);  // the next lot is group 2 again: a twin of the lamp
+    director->SelectAuctionArea(0, 100);
+    ASSERT_EQ(director->currentAuctionUnitNumber, 1);
+    ASSERT_EQ(director->itemGroupNumGlobal, 2);
+    auction->PlaceBidCommand(auction->auctionGroup.Get(), 300.0f);
+    turns->bidders[1]->currentBidAmount = 300.0f;
+    turns->EndAuction();
+    ASSERT_TRUE(player->HasWonBid());
+
+    auto* truck = engine::GameObject::Create("Inventory")->AddComponent<InventoryManager>();
+    truck->AddItems(oldLamp);  // it went onto the truck, and is sold now
+    SellItemCommand(oldLamp, truck).Execute();
+    ASSERT_TRUE(oldLamp->IsItemSold());
+    Seconds(5.0f);
+    Restart();
+    EXPECT_NE(lampIn(1), nullptr) << "the new lot's lamp was never sold";
 }

@@ -51,7 +51,9 @@ TEST(PanelBackButtonGuidance, TheAreaPanelsBackButtonMovesTheGuidanceByWhereTheP
         EXPECT_EQ(g.step, r.step) << where;
         EXPECT_EQ(g.increaseStep, r.increase) << where;
         EXPECT_EQ(g.logLine, r.log) << where;
-        if (!r.log.empty()) EXPECT_EQ(g.logBeforeStep, r.logFirst) << where;
+        if (!r.log.empty()) {
+            EXPECT_EQ(g.logBeforeStep, r.logFirst) << where;
+        }
     }
 }
 
