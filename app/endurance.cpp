@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     std::string out;
     int auctions = 200;
     int baseline = 20;
-    std::uint64_t seed = 15;
+    std::uint64_t seed = 5;
     double growth = 0.05;
     // heaptrack put the standing items' share of the heap (their copies of the templates, their
     // physics bodies and contacts, their glow materials) at 480 to 520 bytes an object from
